@@ -1,0 +1,110 @@
+#include "app/game_app.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "scenes/scenes.h"
+#ifdef ROADSTOP_HAS_WINDOW
+#include "render/window_app.h"
+#endif
+
+namespace rs {
+namespace {
+
+std::atomic<bool> g_stopRequested{false};
+
+void RequestStop(int) {
+    g_stopRequested = true;
+}
+
+// Headless runs with --seconds go at full speed; without, they keep real time
+// until interrupted, like a game left running.
+int RunHeadless(Engine& engine, double seconds) {
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    if (seconds >= 0) {
+        double elapsed = 0;
+        while (elapsed < seconds - 1e-9 && !g_stopRequested) {
+            engine.Frame();
+            Clock& clock = engine.clock();
+            elapsed += clock.timeScale() > 0 ? clock.deltaTime() : clock.unscaledDeltaTime();
+        }
+        return 0;
+    }
+    auto next = std::chrono::steady_clock::now();
+    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(engine.options().frameSeconds));
+    while (!g_stopRequested) {
+        engine.Frame();
+        next += frame;
+        std::this_thread::sleep_until(next);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunGame(const GameOptions& options) {
+    std::filesystem::path dataDir =
+        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (error) {
+        std::cerr << "roadstop: cannot use the data folder " << dataDir << ": " << error.message()
+                  << "\n";
+        return 1;
+    }
+
+    EngineOptions engineOptions;
+    engineOptions.fixedFrameTime = options.fixedDt || options.headless;
+    engineOptions.seed =
+        options.seedGiven
+            ? options.seed
+            : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    engineOptions.storeFile = dataDir / kPrefsFileName;
+    engineOptions.screenWidth = options.width;
+    engineOptions.screenHeight = options.height;
+    Engine engine(engineOptions);
+    if (!options.seedGiven) {
+        Log::Info("random seed " + std::to_string(engineOptions.seed) + " (repeat with --seed)");
+    }
+
+    RegisterScenes(engine.scenes());
+    std::string start = options.scene.empty() ? kStartScene : options.scene;
+    if (!engine.scenes().HasScene(start)) {
+        std::cerr << "roadstop: there is no scene named '" << start
+                  << "'; the scenes are: " << SceneNames(engine.scenes()) << "\n";
+        return 2;
+    }
+    engine.scenes().LoadScene(start);
+
+    int result;
+    if (options.headless) {
+        result = RunHeadless(engine, options.seconds);
+    } else {
+#ifdef ROADSTOP_HAS_WINDOW
+        WindowOptions window;
+        window.width = options.width;
+        window.height = options.height;
+        window.fullscreen = options.fullscreen;
+        window.vsync = options.vsync;
+        window.screenshotFile = options.screenshot;
+        window.seconds = options.seconds;
+        result = RunWindow(engine, window);
+#else
+        std::cerr << "roadstop: this build has no window; run it with --headless\n";
+        result = 2;
+#endif
+    }
+    engine.prefs().Save();
+    return result;
+}
+
+}  // namespace rs

@@ -1,0 +1,358 @@
+#include "platform/engine.h"
+
+#include <algorithm>
+
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+
+namespace rs {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)),
+      previous_(g_current),
+      scenes_(*this),
+      screenWidth_(options_.screenWidth),
+      screenHeight_(options_.screenHeight) {
+    g_current = this;
+    prefs_ =
+        options_.storeFile.empty() ? PrefsStore::InMemory() : PrefsStore::Open(options_.storeFile);
+    previousPrefs_ = Prefs::Current();
+    Prefs::SetCurrent(prefs_.get());
+    Random::Seed(options_.seed);
+}
+
+Engine::~Engine() {
+    for (Scene* scene : {&scenes_.activeScene(), &scenes_.persistentScene()}) {
+        scene->loaded_ = false;
+        for (GameObject* root : scene->rootObjects())
+            DestroyNow(*root);
+    }
+    prefs_->CommitFrame();
+    Prefs::SetCurrent(previousPrefs_);
+    systems_.clear();
+    g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) {
+        Log::Error("no engine is running: create an rs::Engine before making scene objects");
+        std::abort();
+    }
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() {
+    return g_current;
+}
+
+void Engine::SetScreenSize(int width, int height) {
+    screenWidth_ = std::max(1, width);
+    screenHeight_ = std::max(1, height);
+}
+
+// --- the frame ---
+
+void Engine::Frame(double realSeconds) {
+    clock_.BeginFrame(options_.fixedFrameTime ? options_.frameSeconds : realSeconds);
+    input_.BeginFrame();
+    scenes_.ProcessPendingLoad();
+    StartPending();
+    RunFixedSteps();
+    ForEachRunningBehaviour([](Behaviour& b) { b.Update(); });
+    routines_.ResumeDue(false);
+    routines_.RunDueCalls();
+    for (auto& [type, system] : systems_)
+        system->Animate();
+    ForEachRunningBehaviour([](Behaviour& b) { b.LateUpdate(); });
+    routines_.ResumeDue(true);
+    FlushDestroyed();
+    prefs_->CommitFrame();
+    for (auto& [type, system] : systems_)
+        system->EndFrame();
+}
+
+void Engine::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i)
+        Frame(options_.frameSeconds);
+}
+
+void Engine::RunFor(double seconds) {
+    double elapsed = 0;
+    while (elapsed < seconds - 1e-9) {
+        Frame(options_.frameSeconds);
+        elapsed += clock_.timeScale() > 0 ? clock_.deltaTime() : clock_.unscaledDeltaTime();
+    }
+}
+
+template <class Fn>
+void Engine::ForEachRunningBehaviour(Fn&& fn) {
+    // Behaviours added meanwhile are at the end and have not started: they are skipped.
+    for (size_t i = 0; i < behaviours_.size(); ++i) {
+        Behaviour* behaviour = behaviours_[i];
+        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled())
+            fn(*behaviour);
+    }
+}
+
+void Engine::StartPending() {
+    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+        Behaviour* behaviour = pendingStart_[i].get();
+        if (!behaviour || behaviour->started_ || !behaviour->awoken_)
+            continue;
+        if (!behaviour->isActiveAndEnabled())
+            continue;
+        behaviour->started_ = true;
+        behaviour->Start();
+    }
+    std::erase_if(pendingStart_, [](const Ref<Behaviour>& ref) {
+        Behaviour* behaviour = ref.get();
+        bool keep = behaviour && !behaviour->started_;
+        if (behaviour && !keep)
+            behaviour->queuedForStart_ = false;
+        return !keep;
+    });
+}
+
+void Engine::RunFixedSteps() {
+    while (clock_.NextFixedStep()) {
+        ForEachRunningBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+        for (auto& [type, system] : systems_)
+            system->FixedStep(Clock::kFixedDeltaTime);
+    }
+    clock_.EndFixedSteps();
+}
+
+// --- lifecycle of behaviours ---
+
+void Engine::RegisterBehaviour(Behaviour& behaviour) {
+    behaviour.slot_ = behaviours_.size();
+    behaviours_.push_back(&behaviour);
+    WakeIfReady(behaviour);
+}
+
+void Engine::WakeIfReady(Behaviour& behaviour) {
+    if (behaviour.awoken_ || behaviour.destroyPending())
+        return;
+    if (!behaviour.gameObject().activeInHierarchy())
+        return;
+    if (buildDepth_ > 0) {
+        if (!behaviour.queuedForWake_) {
+            behaviour.queuedForWake_ = true;
+            pendingWake_.emplace_back(&behaviour);
+        }
+        return;
+    }
+    behaviour.awoken_ = true;
+    behaviour.Awake();
+    EnabledChanged(behaviour);
+}
+
+void Engine::EnabledChanged(Behaviour& behaviour) {
+    if (!behaviour.awoken_)
+        return;
+    bool shouldRun = behaviour.enabled_ && behaviour.gameObject().activeInHierarchy() &&
+                     !behaviour.destroyPending();
+    if (shouldRun && !behaviour.enableCalled_) {
+        behaviour.enableCalled_ = true;
+        behaviour.OnEnable();
+        if (!behaviour.started_ && !behaviour.queuedForStart_) {
+            behaviour.queuedForStart_ = true;
+            pendingStart_.emplace_back(&behaviour);
+        }
+    } else if (!shouldRun && behaviour.enableCalled_) {
+        behaviour.enableCalled_ = false;
+        behaviour.OnDisable();
+    }
+}
+
+void Engine::ActivationChanged(GameObject& object, bool nowActive) {
+    const auto& components = object.components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+        if (!behaviour)
+            continue;
+        if (nowActive && !behaviour->awoken_) {
+            WakeIfReady(*behaviour);
+            continue;
+        }
+        EnabledChanged(*behaviour);
+        // Routines end with their object's activity, as the game expects.
+        if (!nowActive)
+            routines_.StopAll(*behaviour);
+    }
+}
+
+Engine::BuildScope::BuildScope() {
+    ++Engine::Current().buildDepth_;
+}
+
+Engine::BuildScope::~BuildScope() {
+    Engine& engine = Engine::Current();
+    if (--engine.buildDepth_ == 0)
+        engine.CloseBuild();
+}
+
+void Engine::CloseBuild() {
+    std::vector<Ref<Behaviour>> waking;
+    waking.swap(pendingWake_);
+    for (const Ref<Behaviour>& ref : waking) {
+        if (Behaviour* behaviour = ref.get()) {
+            behaviour->queuedForWake_ = false;
+            WakeIfReady(*behaviour);
+        }
+    }
+}
+
+void Engine::SceneLoaded(Scene& scene) {
+    for (auto& [type, system] : systems_)
+        system->SceneLoaded(scene);
+}
+
+int Engine::liveBehaviourCount() const {
+    return static_cast<int>(std::count_if(behaviours_.begin(), behaviours_.end(),
+                                          [](const Behaviour* b) { return b != nullptr; }));
+}
+
+// --- destruction ---
+
+void Engine::MarkForDestroy(Object& target, double delay) {
+    if (dynamic_cast<Transform*>(&target)) {
+        Log::Error("a transform cannot be destroyed on its own: destroy its GameObject instead");
+        return;
+    }
+    if (delay > 0) {
+        delayedDestroy_.push_back({target.id(), clock_.time() + delay});
+        return;
+    }
+    if (target.destroyPending_)
+        return;
+    target.destroyPending_ = true;
+    destroyQueue_.push_back(target.id());
+}
+
+void Engine::FlushDestroyed() {
+    for (auto& pending : delayedDestroy_) {
+        if (pending.due <= clock_.time()) {
+            if (Object* target = FindObjectById(pending.id))
+                MarkForDestroy(*target, 0);
+            pending.id = {};
+        }
+    }
+    std::erase_if(delayedDestroy_, [](const PendingDestroy& p) { return p.id.IsNull(); });
+
+    // OnDestroy may destroy more; those go in this same flush.
+    while (!destroyQueue_.empty()) {
+        std::vector<ObjectId> queue;
+        queue.swap(destroyQueue_);
+        for (ObjectId id : queue) {
+            Object* target = FindObjectById(id);
+            if (!target)
+                continue;
+            if (auto* object = dynamic_cast<GameObject*>(target)) {
+                DestroyNow(*object);
+            } else if (auto* component = dynamic_cast<Component*>(target)) {
+                GameObject& owner = component->gameObject();
+                DestroyComponentNow(*component);
+                std::erase_if(owner.components_, [component](const std::unique_ptr<Component>& c) {
+                    return c.get() == component;
+                });
+            }
+        }
+    }
+
+    if (behaviourHoles_) {
+        std::erase(behaviours_, nullptr);
+        for (size_t i = 0; i < behaviours_.size(); ++i)
+            behaviours_[i]->slot_ = i;
+        behaviourHoles_ = false;
+    }
+    scenes_.activeScene().Compact();
+    scenes_.persistentScene().Compact();
+}
+
+void Engine::DestroyNow(GameObject& object) {
+    object.destroyPending_ = true;
+    Transform& transform = object.transform();
+    while (!transform.children().empty())
+        DestroyNow(transform.children().back()->gameObject());
+    // Components go last-first; the transform (first) stays until the object goes.
+    for (size_t i = object.components_.size(); i-- > 1;) {
+        DestroyComponentNow(*object.components_[i]);
+    }
+    transform.DetachFromParent();
+    std::unique_ptr<GameObject> owned = object.scene_->Release(object);
+    owned.reset();
+}
+
+void Engine::DestroyComponentNow(Component& component) {
+    component.destroyPending_ = true;
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        if (behaviour->enableCalled_) {
+            behaviour->enableCalled_ = false;
+            behaviour->OnDisable();
+        }
+        if (behaviour->awoken_)
+            behaviour->OnDestroy();
+        Retire(*behaviour);
+    }
+    for (auto& [type, system] : systems_)
+        system->ComponentDestroyed(component);
+    component.OnComponentDestroyed();
+}
+
+void Engine::Retire(Behaviour& behaviour) {
+    routines_.ForgetOwner(behaviour);
+    if (behaviour.slot_ < behaviours_.size() && behaviours_[behaviour.slot_] == &behaviour) {
+        behaviours_[behaviour.slot_] = nullptr;
+        behaviourHoles_ = true;
+    }
+}
+
+// --- finding and making objects ---
+
+std::vector<Component*> FindComponentsIf(const std::function<bool(Component&)>& match,
+                                         bool includeInactive, bool firstOnly) {
+    std::vector<Component*> found;
+    SceneManager& scenes = Engine::Current().scenes();
+    for (Scene* scene : {&scenes.activeScene(), &scenes.persistentScene()}) {
+        for (GameObject* object : scene->allObjects()) {
+            if (object->destroyPending())
+                continue;
+            if (!includeInactive && !object->activeInHierarchy())
+                continue;
+            for (const auto& component : object->components()) {
+                if (component->destroyPending() || !match(*component))
+                    continue;
+                found.push_back(component.get());
+                if (firstOnly)
+                    return found;
+            }
+        }
+    }
+    return found;
+}
+
+GameObject& Instantiate(const Template& make, const Vec3& position, const Quat& rotation,
+                        Transform* parent) {
+    Engine::BuildScope build;
+    GameObject& made = make();
+    if (parent)
+        made.transform().SetParent(parent, false);
+    made.transform().SetPositionAndRotation(position, rotation);
+    return made;
+}
+
+GameObject& Instantiate(const Template& make, Transform* parent) {
+    Engine::BuildScope build;
+    GameObject& made = make();
+    if (parent)
+        made.transform().SetParent(parent, false);
+    return made;
+}
+
+}  // namespace rs

@@ -1,0 +1,186 @@
+#pragma once
+// The engine runs the frame: input, pending scene load, starts, fixed steps,
+// updates, routines and delayed calls, value animations, late updates,
+// end-of-frame routines, deferred destruction, store commit. Exactly one engine
+// is current at a time; the static facades (Time, Input, Prefs, Destroy…) use it.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/math.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+
+namespace rs {
+
+class Behaviour;
+class Component;
+class GameObject;
+class Object;
+class PrefsStore;
+class Transform;
+
+// A backend with a hook in the frame (physics, value animations, audio…).
+class EngineSystem {
+  public:
+    virtual ~EngineSystem() = default;
+    virtual void FixedStep(float /*dt*/) {}
+    // After routines and delayed calls, before the late updates.
+    virtual void Animate() {}
+    // Last thing of the frame, after destruction and the store commit.
+    virtual void EndFrame() {}
+    virtual void ComponentDestroyed(Component&) {}
+    virtual void SceneLoaded(Scene&) {}
+};
+
+struct EngineOptions {
+    // Every frame advances exactly `frameSeconds`, for repeatable runs.
+    bool fixedFrameTime = false;
+    double frameSeconds = 1.0 / 60.0;
+    uint32_t seed = 1;
+    // Store file; empty means an in-memory store.
+    std::filesystem::path storeFile;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+};
+
+class Engine {
+  public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // One frame; `realSeconds` is ignored in fixed-frame mode.
+    void Frame(double realSeconds = 0);
+    void RunFrames(int frames);
+    // Runs frames until `seconds` of game time (or, with time scale 0, of real time) passed.
+    void RunFor(double seconds);
+
+    const EngineOptions& options() const { return options_; }
+    Clock& clock() { return clock_; }
+    SceneManager& scenes() { return scenes_; }
+    RoutineScheduler& routines() { return routines_; }
+    Input& input() { return input_; }
+    PrefsStore& prefs() { return *prefs_; }
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+    void SetScreenSize(int width, int height);
+
+    template <class S>
+    S& System();
+    template <class S>
+    S* FindSystem() const;
+
+    // Objects created while a build is open wake up (Awake, OnEnable) together
+    // when the outermost build closes, after the builder wired their fields.
+    class BuildScope {
+      public:
+        BuildScope();
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+    };
+
+    // --- used by the object model ---
+    void RegisterBehaviour(Behaviour& behaviour);
+    void WakeIfReady(Behaviour& behaviour);
+    void ActivationChanged(GameObject& object, bool nowActive);
+    void EnabledChanged(Behaviour& behaviour);
+    void MarkForDestroy(Object& target, double delay);
+    void DestroyNow(GameObject& object);
+    void SceneLoaded(Scene& scene);
+    int liveBehaviourCount() const;
+
+  private:
+    void StartPending();
+    void RunFixedSteps();
+    template <class Fn>
+    void ForEachRunningBehaviour(Fn&& fn);
+    void FlushDestroyed();
+    void DestroyComponentNow(Component& component);
+    void Retire(Behaviour& behaviour);
+    void CloseBuild();
+
+    EngineOptions options_;
+    Engine* previous_;
+    Clock clock_;
+    Input input_;
+    std::unique_ptr<PrefsStore> prefs_;
+    PrefsStore* previousPrefs_ = nullptr;
+    RoutineScheduler routines_;
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+    SceneManager scenes_;
+
+    std::vector<Behaviour*> behaviours_;
+    bool behaviourHoles_ = false;
+    std::vector<Ref<Behaviour>> pendingStart_;
+    std::vector<Ref<Behaviour>> pendingWake_;
+    int buildDepth_ = 0;
+
+    struct PendingDestroy {
+        ObjectId id;
+        double due;
+    };
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<PendingDestroy> delayedDestroy_;
+    int screenWidth_;
+    int screenHeight_;
+};
+
+template <class S>
+S& Engine::System() {
+    if (S* found = FindSystem<S>())
+        return *found;
+    auto system = std::make_unique<S>();
+    S& result = *system;
+    systems_.emplace_back(std::type_index(typeid(S)), std::move(system));
+    return result;
+}
+
+template <class S>
+S* Engine::FindSystem() const {
+    for (const auto& [type, system] : systems_) {
+        if (type == std::type_index(typeid(S)))
+            return static_cast<S*>(system.get());
+    }
+    return nullptr;
+}
+
+// Objects of a type in every loaded scene (active ones unless asked otherwise).
+std::vector<Component*> FindComponentsIf(const std::function<bool(Component&)>& match,
+                                         bool includeInactive, bool firstOnly);
+
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+    auto found = FindComponentsIf([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; },
+                                  includeInactive, true);
+    return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> result;
+    for (Component* c :
+         FindComponentsIf([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; },
+                          includeInactive, false)) {
+        result.push_back(dynamic_cast<T*>(c));
+    }
+    return result;
+}
+
+// A template is a builder that makes an object (with its children and wired
+// fields); Instantiate runs it and places the result.
+using Template = std::function<GameObject&()>;
+GameObject& Instantiate(const Template& make, const Vec3& position, const Quat& rotation,
+                        Transform* parent = nullptr);
+GameObject& Instantiate(const Template& make, Transform* parent = nullptr);
+
+}  // namespace rs

@@ -1,0 +1,68 @@
+#include "platform/math.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rs {
+
+Quat QuatFromEuler(const Vec3& degrees) {
+    Vec3 r = glm::radians(degrees);
+    Quat qx = glm::angleAxis(r.x, kRight);
+    Quat qy = glm::angleAxis(r.y, kUp);
+    Quat qz = glm::angleAxis(r.z, kForward);
+    return qy * qx * qz;
+}
+
+float WrapAngle(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0)
+        wrapped += 360.0f;
+    if (wrapped >= 360.0f)
+        wrapped -= 360.0f;
+    return wrapped;
+}
+
+float DeltaAngle(float from, float to) {
+    float delta = WrapAngle(to - from);
+    return delta > 180.0f ? delta - 360.0f : delta;
+}
+
+Vec3 EulerFromQuat(const Quat& rotation) {
+    // The matrix of qy * qx * qz; glm matrices are indexed [column][row].
+    glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sinX);
+    float y, z;
+    if (std::abs(sinX) < 0.99999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        // Looking straight up or down: only y - z (or y + z) is defined; put it all in y.
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0;
+    }
+    return {WrapAngle(glm::degrees(x)), WrapAngle(glm::degrees(y)), WrapAngle(glm::degrees(z))};
+}
+
+Quat LookRotation(const Vec3& forward, const Vec3& up) {
+    float length = glm::length(forward);
+    if (length < 1e-6f)
+        return Quat(1, 0, 0, 0);
+    Vec3 f = forward / length;
+    Vec3 right = glm::cross(up, f);
+    if (glm::length(right) < 1e-6f) {
+        // Forward is parallel to up: pick any right that is perpendicular.
+        right = glm::cross(std::abs(f.y) < 0.9f ? kUp : kForward, f);
+    }
+    right = glm::normalize(right);
+    Vec3 trueUp = glm::cross(f, right);
+    glm::mat3 basis(right, trueUp, f);
+    return glm::normalize(glm::quat_cast(basis));
+}
+
+float AngleBetween(const Quat& a, const Quat& b) {
+    float d = std::min(std::abs(glm::dot(glm::normalize(a), glm::normalize(b))), 1.0f);
+    return glm::degrees(2.0f * std::acos(d));
+}
+
+}  // namespace rs

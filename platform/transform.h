@@ -1,0 +1,78 @@
+#pragma once
+// Position, rotation and scale of a scene object, relative to its parent.
+
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace rs {
+
+class Transform final : public Component {
+  public:
+    Transform() = default;
+
+    // Hierarchy.
+    Transform* parent() const { return parent_; }
+    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    Transform* Find(std::string_view childName) const;  // direct children only
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    // Keeps the world pose by default, like moving an object in an editor.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    bool IsChildOf(const Transform* ancestor) const;
+    Transform* root();
+
+    // Local pose.
+    const Vec3& localPosition() const { return localPosition_; }
+    const Quat& localRotation() const { return localRotation_; }
+    const Vec3& localScale() const { return localScale_; }
+    void setLocalPosition(const Vec3& position) { localPosition_ = position; }
+    void setLocalRotation(const Quat& rotation);
+    void setLocalScale(const Vec3& scale) { localScale_ = scale; }
+    Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
+    void setLocalEulerAngles(const Vec3& degrees) { setLocalRotation(QuatFromEuler(degrees)); }
+
+    // World pose.
+    Vec3 position() const;
+    Quat rotation() const;
+    Vec3 lossyScale() const;
+    void setPosition(const Vec3& world);
+    void setRotation(const Quat& world);
+    Vec3 eulerAngles() const { return EulerFromQuat(rotation()); }
+    void setEulerAngles(const Vec3& degrees) { setRotation(QuatFromEuler(degrees)); }
+    void SetPositionAndRotation(const Vec3& world, const Quat& worldRotation);
+
+    Vec3 forward() const { return rotation() * kForward; }
+    Vec3 up() const { return rotation() * kUp; }
+    Vec3 right() const { return rotation() * kRight; }
+
+    Mat4 localToWorldMatrix() const;
+    Mat4 worldToLocalMatrix() const;
+    Vec3 TransformPoint(const Vec3& local) const;
+    Vec3 InverseTransformPoint(const Vec3& world) const;
+    Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
+
+    void Translate(const Vec3& worldOffset) { setPosition(position() + worldOffset); }
+    void Rotate(const Vec3& localEulerDegrees);
+    void LookAt(const Vec3& worldTarget, const Vec3& worldUp = kUp);
+    void LookAt(const Transform& target, const Vec3& worldUp = kUp) {
+        LookAt(target.position(), worldUp);
+    }
+
+  private:
+    friend class GameObject;
+    friend class Engine;
+    void DetachFromParent();
+
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{0, 0, 0};
+    Quat localRotation_{1, 0, 0, 0};
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace rs

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/engine_test.h"
+
+namespace rs {
+namespace {
+
+using testing::EngineTest;
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+class Recorder : public Behaviour {
+  public:
+    std::string label = "r";
+    void Awake() override { Calls().push_back(label + ".Awake"); }
+    void OnEnable() override { Calls().push_back(label + ".OnEnable"); }
+    void Start() override { Calls().push_back(label + ".Start"); }
+    void Update() override { Calls().push_back(label + ".Update"); }
+    void LateUpdate() override { Calls().push_back(label + ".LateUpdate"); }
+    void OnDisable() override { Calls().push_back(label + ".OnDisable"); }
+    void OnDestroy() override { Calls().push_back(label + ".OnDestroy"); }
+};
+
+class LifecycleTest : public EngineTest {
+  protected:
+    LifecycleTest() { Calls().clear(); }
+};
+
+TEST_F(LifecycleTest, awake_and_enable_at_creation_start_once_before_the_first_update) {
+    make().AddComponent<Recorder>();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    runFrames(2);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update",
+                                                 "r.LateUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+class Spawner : public Behaviour {
+  public:
+    bool spawned = false;
+    void Update() override {
+        Calls().push_back("spawner.Update");
+        if (spawned)
+            return;
+        spawned = true;
+        GameObject::Create("child").AddComponent<Recorder>().label = "late";
+    }
+};
+
+TEST_F(LifecycleTest, a_behaviour_created_during_an_update_starts_next_frame) {
+    make().AddComponent<Spawner>();
+    runFrames(1);
+    // Made at runtime, the recorder wakes before its label is set: only its later calls are named.
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"spawner.Update", "r.Awake", "r.OnEnable"}));
+    Calls().clear();
+    runFrames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"late.Start", "spawner.Update", "late.Update",
+                                                 "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, objects_built_in_a_build_scope_wake_after_their_fields_are_wired) {
+    {
+        Engine::BuildScope build;
+        make().AddComponent<Recorder>().label = "wired";
+        EXPECT_TRUE(Calls().empty());
+    }
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"wired.Awake", "wired.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, an_inactive_object_wakes_and_starts_only_when_activated) {
+    GameObject& object = make();
+    object.SetActive(false);
+    object.AddComponent<Recorder>();
+    runFrames(2);
+    EXPECT_TRUE(Calls().empty());
+    object.SetActive(true);
+    runFrames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update",
+                                                 "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, deactivating_a_parent_disables_children_and_stops_their_updates) {
+    GameObject& parent = make("parent");
+    GameObject& child = make("child", &parent.transform());
+    child.AddComponent<Recorder>();
+    runFrames(1);
+    Calls().clear();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    runFrames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.OnDisable"}));
+    Calls().clear();
+    parent.SetActive(true);
+    runFrames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.OnEnable", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, destruction_is_deferred_to_the_end_of_the_frame_and_refs_read_empty) {
+    GameObject& parent = make("parent");
+    GameObject& child = make("child", &parent.transform());
+    Recorder& recorder = child.AddComponent<Recorder>();
+    Ref<GameObject> parentRef = &parent;
+    Ref<Recorder> recorderRef = &recorder;
+    runFrames(1);
+    Calls().clear();
+
+    Destroy(parent);
+    EXPECT_TRUE(parentRef);  // still there until the frame ends
+    EXPECT_TRUE(parent.destroyPending());
+    runFrames(1);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(recorderRef);
+    EXPECT_EQ(recorderRef.get(), nullptr);
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+    EXPECT_EQ(GameObject::Find("child"), nullptr);
+}
+
+TEST_F(LifecycleTest, a_delayed_destroy_waits_its_game_time) {
+    Ref<GameObject> object = &make();
+    Destroy(*object, 1.0);
+    runFor(0.9);
+    EXPECT_TRUE(object);
+    runFor(0.2);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(LifecycleTest, a_reused_slot_does_not_revive_an_old_reference) {
+    Ref<GameObject> old = &make("old");
+    Destroy(*old);
+    runFrames(1);
+    GameObject& fresh = make("fresh");
+    EXPECT_FALSE(old);
+    EXPECT_EQ(Ref<GameObject>(&fresh).get(), &fresh);
+}
+
+TEST_F(LifecycleTest, destroying_a_component_keeps_its_object) {
+    GameObject& object = make();
+    Recorder& recorder = object.AddComponent<Recorder>();
+    Destroy(recorder);
+    runFrames(1);
+    EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(Calls().back(), "r.OnDestroy");
+}
+
+TEST_F(LifecycleTest, find_by_name_tag_and_type_sees_active_objects_only) {
+    GameObject& pump = make("Pump");
+    pump.setTag("Interactable");
+    pump.AddComponent<Recorder>();
+    GameObject& hidden = make("Hidden");
+    hidden.setTag("Interactable");
+    hidden.SetActive(false);
+
+    EXPECT_EQ(GameObject::Find("Pump"), &pump);
+    EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Interactable").size(), 1u);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), pump.GetComponent<Recorder>());
+    hidden.AddComponent<Recorder>();
+    EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 1u);
+    EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 2u);
+}
+
+}  // namespace
+}  // namespace rs
