@@ -10,10 +10,12 @@
 namespace rs {
 namespace {
 Engine* g_current = nullptr;
-}
+uint64_t g_sessions = 0;
+}  // namespace
 
 Engine::Engine(EngineOptions options)
     : options_(std::move(options)),
+      session_(++g_sessions),
       previous_(g_current),
       scenes_(*this),
       screenWidth_(options_.screenWidth),
@@ -66,14 +68,14 @@ void Engine::Frame(double realSeconds) {
     ForEachRunningBehaviour([](Behaviour& b) { b.Update(); });
     routines_.ResumeDue(false);
     routines_.RunDueCalls();
-    for (auto& [type, system] : systems_)
-        system->Animate();
+    // Systems by index here and below: a hook may bring up a new system (the first
+    // sound, played by a tween's callback) and grow the list under the loop.
+    ForEachSystem([&](EngineSystem& system) { system.Animate(); });
     ForEachRunningBehaviour([](Behaviour& b) { b.LateUpdate(); });
     routines_.ResumeDue(true);
     FlushDestroyed();
     prefs_->CommitFrame();
-    for (auto& [type, system] : systems_)
-        system->EndFrame();
+    ForEachSystem([&](EngineSystem& system) { system.EndFrame(); });
 }
 
 void Engine::RunFrames(int frames) {
@@ -87,6 +89,13 @@ void Engine::RunFor(double seconds) {
         Frame(options_.frameSeconds);
         elapsed += clock_.timeScale() > 0 ? clock_.deltaTime() : clock_.unscaledDeltaTime();
     }
+}
+
+// By index: a hook may make another system on first use, which grows the list.
+template <class Fn>
+void Engine::ForEachSystem(Fn&& fn) {
+    for (size_t i = 0; i < systems_.size(); ++i)
+        fn(*systems_[i].second);
 }
 
 template <class Fn>
@@ -121,8 +130,7 @@ void Engine::StartPending() {
 void Engine::RunFixedSteps() {
     while (clock_.NextFixedStep()) {
         ForEachRunningBehaviour([](Behaviour& b) { b.FixedUpdate(); });
-        for (auto& [type, system] : systems_)
-            system->FixedStep(Clock::kFixedDeltaTime);
+        ForEachSystem([&](EngineSystem& system) { system.FixedStep(Clock::kFixedDeltaTime); });
     }
     clock_.EndFixedSteps();
 }
@@ -209,8 +217,7 @@ void Engine::CloseBuild() {
 }
 
 void Engine::SceneLoaded(Scene& scene) {
-    for (auto& [type, system] : systems_)
-        system->SceneLoaded(scene);
+    ForEachSystem([&](EngineSystem& system) { system.SceneLoaded(scene); });
 }
 
 int Engine::liveBehaviourCount() const {
@@ -300,8 +307,7 @@ void Engine::DestroyComponentNow(Component& component) {
             behaviour->OnDestroy();
         Retire(*behaviour);
     }
-    for (auto& [type, system] : systems_)
-        system->ComponentDestroyed(component);
+    ForEachSystem([&](EngineSystem& system) { system.ComponentDestroyed(component); });
     component.OnComponentDestroyed();
 }
 

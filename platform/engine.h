@@ -58,6 +58,9 @@ class Engine {
 
     static Engine& Current();
     static Engine* TryCurrent();
+    // A number no other engine of this process had: process-wide state that
+    // belongs to one run of the game (a singleton's quitting flag) keys on it.
+    uint64_t session() const { return session_; }
 
     // One frame; `realSeconds` is ignored in fixed-frame mode.
     void Frame(double realSeconds = 0);
@@ -104,12 +107,15 @@ class Engine {
     void RunFixedSteps();
     template <class Fn>
     void ForEachRunningBehaviour(Fn&& fn);
+    template <class Fn>
+    void ForEachSystem(Fn&& fn);
     void FlushDestroyed();
     void DestroyComponentNow(Component& component);
     void Retire(Behaviour& behaviour);
     void CloseBuild();
 
     EngineOptions options_;
+    uint64_t session_;
     Engine* previous_;
     Clock clock_;
     Input input_;

@@ -1,0 +1,92 @@
+#pragma once
+// The navigation mesh of the loaded scenes: baked from the floors marked
+// NavWalkable with the NavObstacle volumes cut out, when a scene loads and when
+// asked. Shoppers and walk-in customers find their ways on it; the guidance
+// line asks it for the way to draw.
+//
+// Unreachable destinations: a destination off the mesh is moved to the nearest
+// mesh point within a few metres (the path then counts as complete); a
+// destination on floor that cannot be reached from the start gives a partial
+// path to the reachable point nearest to it; anything farther gives no path.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/math.h"
+#include "platform/navigation/nav_bake.h"
+
+namespace rs {
+
+enum class NavPathStatus {
+    Invalid,   // no path: the start or the destination is not near the mesh
+    Partial,   // ends at the reachable point nearest the destination
+    Complete,  // reaches the destination
+};
+
+// A point on the mesh and the polygon it lies in, valid for one bake.
+struct NavLocation {
+    uint64_t polygon = 0;  // 0: not on the mesh
+    Vec3 point{0, 0, 0};
+    uint32_t meshVersion = 0;
+
+    bool valid() const { return polygon != 0; }
+};
+
+class NavigationSystem final : public EngineSystem {
+  public:
+    NavigationSystem();
+    ~NavigationSystem() override;
+
+    // Change before baking; the next bake uses them.
+    NavMeshSettings settings;
+
+    // Bakes from the active NavWalkable and NavObstacle markers of every loaded
+    // scene. Returns false (and drops the old mesh) when there is nothing to walk
+    // on or the bake failed, with the reason in the log.
+    bool Bake();
+    // Bakes from geometry gathered elsewhere.
+    bool Bake(const NavGeometry& geometry);
+    void Clear();
+
+    bool hasMesh() const;
+    int polygonCount() const { return polygonCount_; }
+    // Grows with every bake, so holders of locations know when theirs are stale.
+    uint32_t meshVersion() const { return meshVersion_; }
+    double lastBakeSeconds() const { return lastBakeSeconds_; }
+
+    bool SamplePosition(const Vec3& point, float maxDistance, Vec3& out) const;
+    NavPathStatus CalculatePath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners) const;
+
+    // --- for walkers that keep track of where they are ---
+    // The nearest mesh point within `halfExtents` of `point` (a box around it).
+    NavLocation Locate(const Vec3& point, const Vec3& halfExtents) const;
+    // The corners from a located start to `to` (start first, end last).
+    NavPathStatus FindPath(const NavLocation& from, const Vec3& to,
+                           std::vector<Vec3>& corners) const;
+    // Slides from `from` toward `to` along the mesh, stopping at walls; the result
+    // stands on the mesh's surface.
+    NavLocation MoveAlong(const NavLocation& from, const Vec3& to) const;
+
+    void SceneLoaded(Scene& scene) override;
+
+  private:
+    struct Detour;
+    std::unique_ptr<Detour> detour_;
+    int polygonCount_ = 0;
+    uint32_t meshVersion_ = 0;
+    double lastBakeSeconds_ = 0;
+};
+
+// The current engine's navigation, in the names the game uses.
+namespace NavMesh {
+bool Bake();
+// True when a path was found, complete or partial (see `status`); the corners
+// start at `from` and end at the destination or the reachable point nearest it.
+bool CalculatePath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners,
+                   NavPathStatus* status = nullptr);
+bool SamplePosition(const Vec3& point, float maxDistance, Vec3& out);
+}  // namespace NavMesh
+
+}  // namespace rs
