@@ -1,0 +1,44 @@
+#pragma once
+// What the canvases show this frame, in drawing order: one walk of each
+// canvas tree that settles visibility, layout and opacity. The renderer draws
+// the list front to back; the hit test reads it back to front, so a widget
+// that draws on top is the one that takes the tap.
+
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/ui/ui_layout.h"
+
+namespace rs {
+
+class Canvas;
+class Engine;
+class Graphic;
+
+struct UiItem {
+    Graphic* graphic;
+    UiLayout layout;
+    // Product of the canvas groups' alpha above it (its own colour not included).
+    float groupAlpha;
+    // Takes taps: a raycast target under no group that lets taps through.
+    bool raycastable;
+};
+
+struct UiCanvasView {
+    Canvas* canvas;
+    bool worldSpace;
+    // Pixels per canvas unit (1 for a world-space canvas).
+    float scaleFactor;
+    // Canvas units to world space, for a world-space canvas.
+    Mat4 world;
+    UiLayout root;
+    // Parents before children, siblings in order.
+    std::vector<UiItem> items;
+};
+
+// The enabled root canvases of the engine, lowest sortingOrder first. Skips
+// objects inactive in the hierarchy, disabled graphics, and branches scaled
+// flat.
+std::vector<UiCanvasView> CollectCanvases(Engine& engine);
+
+}  // namespace rs
