@@ -7,9 +7,11 @@
 #include <iostream>
 #include <thread>
 
+#include "app/store_settings.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/trace.h"
 #include "scenes/scenes.h"
 #ifdef ROADSTOP_HAS_WINDOW
 #include "render/window_app.h"
@@ -74,6 +76,23 @@ int RunGame(const GameOptions& options) {
     Engine engine(engineOptions);
     if (!options.seedGiven) {
         Log::Info("random seed " + std::to_string(engineOptions.seed) + " (repeat with --seed)");
+    }
+
+    std::unique_ptr<Trace> trace;
+    if (!options.traceFile.empty()) {
+        trace = std::make_unique<Trace>(options.traceFile);
+        if (!trace->ok()) {
+            std::cerr << "roadstop: " << trace->error() << "\n";
+            return 1;
+        }
+        trace->Attach();
+    }
+    for (const std::string& setting : options.storeSettings) {
+        std::string problem = ApplyStoreSetting(setting);
+        if (!problem.empty()) {
+            std::cerr << "roadstop: " << problem << "\n";
+            return 2;
+        }
     }
 
     RegisterScenes(engine.scenes());

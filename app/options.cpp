@@ -78,6 +78,20 @@ ParseResult ParseGameOptions(const std::vector<std::string>& arguments) {
             if (!text)
                 return result;
             o.scene = *text;
+        } else if (arg == "--set") {
+            const std::string* text = value("KEY=VALUE");
+            if (!text)
+                return result;
+            if (text->find('=') == std::string::npos || text->front() == '=') {
+                bad(*text, "KEY=VALUE");
+                return result;
+            }
+            o.storeSettings.push_back(*text);
+        } else if (arg == "--trace") {
+            const std::string* text = value("a file name");
+            if (!text)
+                return result;
+            o.traceFile = *text;
         } else if (arg == "--screenshot") {
             const std::string* text = value("a PNG file name");
             if (!text)
@@ -108,6 +122,9 @@ Runs Roadstop, the roadside fuel station and store.
   --seed N            seed the random numbers, so a run can be repeated
   --fixed-dt          advance every frame by exactly 1/60 s (repeatable runs)
   --scene NAME        start in the scene NAME
+  --set KEY=VALUE     write a saved-game entry before the first frame (repeatable),
+                      with the type the key has in the game
+  --trace FILE        write one line per log line, text change and store write
   --screenshot FILE   write the frame after --seconds N to FILE (PNG), then exit
   --width W, --height H
                       window size in pixels (default 1280 x 720)

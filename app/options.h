@@ -22,6 +22,8 @@ struct GameOptions {
     int width = 1280;
     int height = 720;
     bool help = false;
+    std::vector<std::string> storeSettings;  // --set KEY=VALUE, in order
+    std::string traceFile;
 };
 
 struct ParseResult {

@@ -1,0 +1,42 @@
+#pragma once
+// A run's trace: one line per event with the game time — every log line,
+// every change of a text widget's text (with the widget's object name) and
+// every key-value store write. It is how a run is checked and debugged.
+//
+//   12.350 log warning Default Audio Clip is required for SoundManager
+//   12.350 text TaskText "<color=yellow>TASK : </color>Go To Computer and Order Dust Bin"
+//   12.350 pref Coins int 500
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace rs {
+
+class Trace {
+  public:
+    // Opens `file` for writing; on failure `ok()` is false and `error()` says why.
+    explicit Trace(const std::filesystem::path& file);
+    ~Trace();
+    Trace(const Trace&) = delete;
+
+    bool ok() const { return out_ != nullptr; }
+    const std::string& error() const { return error_; }
+
+    // Hooks the log, the text widgets and the current store.
+    void Attach();
+
+    void Line(const std::string& kind, const std::string& body);
+
+  private:
+    std::FILE* out_ = nullptr;
+    std::string error_;
+    int logToken_ = 0;
+    bool attached_ = false;
+};
+
+// A text in double quotes with quotes, backslashes and line breaks escaped.
+std::string Quoted(const std::string& text);
+
+}  // namespace rs
