@@ -31,8 +31,7 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
     for (Scene* scene : {&scenes_.activeScene(), &scenes_.persistentScene()}) {
         scene->loaded_ = false;
-        for (GameObject* root : scene->rootObjects())
-            DestroyNow(*root);
+        DestroyAll(*scene);
     }
     prefs_->CommitFrame();
     Prefs::SetCurrent(previousPrefs_);
@@ -280,6 +279,16 @@ void Engine::FlushDestroyed() {
     }
     scenes_.activeScene().Compact();
     scenes_.persistentScene().Compact();
+}
+
+void Engine::DestroyAll(Scene& scene) {
+    // OnDestroy may make new objects in the dying scene; they go too.
+    for (std::vector<GameObject*> roots = scene.rootObjects(); !roots.empty();
+         roots = scene.rootObjects()) {
+        for (GameObject* root : roots)
+            DestroyNow(*root);
+    }
+    scene.Compact();
 }
 
 void Engine::DestroyNow(GameObject& object) {

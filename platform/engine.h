@@ -99,6 +99,8 @@ class Engine {
     void EnabledChanged(Behaviour& behaviour);
     void MarkForDestroy(Object& target, double delay);
     void DestroyNow(GameObject& object);
+    // Every object of the scene, at once (scene unload, shutdown).
+    void DestroyAll(Scene& scene);
     void SceneLoaded(Scene& scene);
     int liveBehaviourCount() const;
 

@@ -166,8 +166,7 @@ void SceneManager::ProcessPendingLoad() {
 void SceneManager::Replace(const Entry& entry) {
     if (active_) {
         active_->loaded_ = false;
-        for (GameObject* root : active_->rootObjects())
-            engine_.DestroyNow(*root);
+        engine_.DestroyAll(*active_);
         active_.reset();
     }
     active_ = std::make_unique<Scene>(entry.name, entry.buildIndex);
