@@ -1,0 +1,180 @@
+#pragma once
+// The Bullet side of the physics world, private to this folder: no header the
+// game includes pulls this in.
+//
+// Every collider not on a body, and every trigger, is a collision object of
+// its own. The solid colliders of a body are the children of one compound
+// shape, with the body's centre of mass at its object's origin. Triggers sit
+// in the broadphase with an empty mask, so Bullet never pairs them; the world
+// tests each trigger against everything once per step instead.
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/physics/collider_shape.h"
+#include "platform/physics/contact_events.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/queries.h"
+#include "platform/physics/rigidbody.h"
+
+namespace rs {
+
+class GameObject;
+
+namespace detail {
+
+inline btVector3 ToBullet(const Vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBullet(const Quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat FromBullet(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
+
+// Faces resting on each other (a zone standing on the floor) touch; they overlap only once one
+// sinks this far into the other.
+inline constexpr float kOverlapDepth = 1e-3f;
+
+struct Pose {
+    Vec3 position{0, 0, 0};
+    Quat rotation{1, 0, 0, 0};
+    friend bool operator==(const Pose&, const Pose&) = default;
+};
+
+inline btTransform ToBullet(const Pose& pose) {
+    return btTransform(ToBullet(pose.rotation), ToBullet(pose.position));
+}
+
+struct BodyRecord;
+
+// What a collision object's user index says its user pointer is.
+enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
+
+enum class Placement {
+    None,   // takes no part (disabled, inactive, or not yet built)
+    Own,    // its own collision object: static colliders and every trigger
+    Child,  // a child of its body's compound shape
+};
+
+struct ColliderRecord {
+    Collider* collider = nullptr;  // null once it left the world
+    uint64_t serial = 0;
+    Placement placement = Placement::None;
+    BodyRecord* body = nullptr;  // the body it moves with, for triggers too
+    bool trigger = false;
+    ColliderShape builtShape;
+    Vec3 builtScale{0, 0, 0};
+    std::unique_ptr<btCollisionShape> shape;
+    Vec3 offset{0, 0, 0};                       // the shape's centre from its object's origin
+    std::unique_ptr<btCollisionObject> object;  // when Own
+    int childIndex = -1;                        // when Child
+    Pose pose;                                  // world pose when Own, pose in the body when Child
+    bool reportedProblem = false;
+};
+
+struct BodyRecord {
+    Rigidbody* rigidbody = nullptr;  // null once it left the world
+    uint64_t serial = 0;
+    bool participates = false;
+    bool inWorld = false;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btEmptyShape> empty;
+    std::vector<ColliderRecord*> children;  // compound child i is children[i]
+    bool childrenChanged = true;
+    // Settings last given to Bullet.
+    bool kinematic = false;
+    float mass = -1;
+    bool gravity = true;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+    float drag = -1;
+    float angularDrag = -1;
+    bool warnedMass = false;
+    Pose written;  // the transform's pose as the world last left it
+    Vec3 velocityBeforeStep{0, 0, 0};
+};
+
+struct SyncStamp {
+    int64_t frame = -1;
+    double fixedTime = -1;
+    bool inFixedStep = false;
+    friend bool operator==(const SyncStamp&, const SyncStamp&) = default;
+};
+
+// The Bullet world with the records of every collider and body in it.
+struct BulletWorld {
+    BulletWorld();
+    ~BulletWorld();
+
+    // --- structure and poses (world_sync.cpp) ---
+    void Sync();
+    void SyncIfStale();
+    void PlaceCollider(detail::ColliderRecord& record);
+    void Detach(detail::ColliderRecord& record);
+    void SyncOwnPose(detail::ColliderRecord& record);
+    void SyncBody(detail::BodyRecord& body);
+    void RebuildCompound(detail::BodyRecord& body);
+    void ApplyBodySettings(detail::BodyRecord& body);
+    void AddBodyToWorld(detail::BodyRecord& body);
+    void RemoveBodyFromWorld(detail::BodyRecord& body);
+    void WriteBackDynamicPoses();
+    void ResyncTriggersOnBodies();
+    void WakeBodiesNear(btCollisionObject& object);
+    detail::BodyRecord* OwnerOf(const GameObject& object) const;
+    void RemoveCollider(Collider& collider, bool sendExits);
+    void RemoveBody(Rigidbody& rigidbody);
+
+    // --- step results (physics_world.cpp) ---
+    std::vector<detail::ColliderPair> FindTriggerPairs();
+    std::vector<detail::Contact> FindContacts();
+
+    // Every collider the shape overlaps, from its bounds down to GJK (world_overlaps.cpp).
+    // `consider` picks the candidates worth the exact test.
+    std::vector<detail::ColliderRecord*> Overlapping(
+        const btConvexShape& shape, const btTransform& pose,
+        const std::function<bool(const detail::ColliderRecord&)>& consider);
+
+    // --- queries (world_queries.cpp) ---
+    detail::ColliderRecord* Resolve(const btCollisionObject* object, int childIndex) const;
+    bool Accepts(const detail::ColliderRecord& record, const QueryFilter& filter) const;
+    // The body a collider moved with at the last sync, without searching its parents.
+    static Rigidbody* BodyOf(const Collider& collider);
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    std::vector<std::unique_ptr<detail::ColliderRecord>> colliders;  // in the order they were made
+    std::vector<std::unique_ptr<detail::BodyRecord>> bodies;
+    std::unordered_map<const GameObject*, detail::BodyRecord*> bodyByObject;
+    // Shapes replaced since the last step; a compound may still point at them until it is rebuilt.
+    std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
+    std::vector<std::unique_ptr<btCompoundShape>> retiredCompounds;
+    uint64_t nextSerial = 1;
+    bool structureChanged = true;
+    bool holes = false;
+    bool sendingCalls = false;
+    detail::SyncStamp lastSync;
+    detail::ContactEvents events;
+};
+
+// A Bullet shape for a collider's scaled shape, centred on the shape's own centre.
+std::unique_ptr<btCollisionShape> MakeShape(const ScaledShape& shape);
+// A box whose rounded margin stays small against its size, so thin boxes keep their corners.
+std::unique_ptr<btBoxShape> MakeBox(const Vec3& halfExtents);
+}  // namespace detail
+
+}  // namespace rs

@@ -1,0 +1,71 @@
+// Which colliders a convex shape overlaps. Triggers ask this every step, so it
+// answers yes or no with GJK alone: the penetration depth a contact test would
+// also work out (with EPA) is several times dearer and not needed here.
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
+#include "platform/physics/bullet_world.h"
+
+namespace rs::detail {
+namespace {
+
+// GJK runs on the shapes' cores (a box shrunk by its margin, a sphere's centre, a capsule's
+// segment); the margins then round them out to their real size.
+bool ShapesOverlap(const btConvexShape& a, const btTransform& aPose, const btConvexShape& b,
+                   const btTransform& bPose) {
+    btGjkEpaSolver2::sResults result;
+    const btVector3 guess = bPose.getOrigin() - aPose.getOrigin();
+    if (!btGjkEpaSolver2::Distance(&a, aPose, &b, bPose, guess, result)) {
+        return result.status == btGjkEpaSolver2::sResults::Penetrating;
+    }
+    return result.distance - a.getMargin() - b.getMargin() < -kOverlapDepth;
+}
+
+struct Candidates : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
+    }
+    std::vector<const btCollisionObject*> found;
+};
+
+}  // namespace
+
+std::vector<ColliderRecord*> BulletWorld::Overlapping(
+    const btConvexShape& shape, const btTransform& pose,
+    const std::function<bool(const ColliderRecord&)>& consider) {
+    btVector3 min;
+    btVector3 max;
+    shape.getAabb(pose, min, max);
+    Candidates candidates;
+    broadphase.aabbTest(min, max, candidates);
+
+    std::vector<ColliderRecord*> overlapping;
+    for (const btCollisionObject* object : candidates.found) {
+        if (object->getUserIndex() == kColliderObject) {
+            ColliderRecord* record = Resolve(object, -1);
+            if (record && consider(*record) &&
+                ShapesOverlap(shape, pose, *static_cast<const btConvexShape*>(record->shape.get()),
+                              object->getWorldTransform())) {
+                overlapping.push_back(record);
+            }
+            continue;
+        }
+        if (object->getCollisionShape()->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
+            continue;  // a body with nothing solid
+        }
+        const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
+        for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+            ColliderRecord* record = Resolve(object, i);
+            const btTransform childPose =
+                object->getWorldTransform() * compound->getChildTransform(i);
+            const auto* child = static_cast<const btConvexShape*>(compound->getChildShape(i));
+            if (record && consider(*record) && ShapesOverlap(shape, pose, *child, childPose)) {
+                overlapping.push_back(record);
+            }
+        }
+    }
+    return overlapping;
+}
+
+}  // namespace rs::detail

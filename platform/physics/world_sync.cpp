@@ -1,0 +1,478 @@
+// Keeping Bullet in step with the scene: which colliders take part, which body
+// each one moves with, their shapes and poses, and the settings of every body.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/physics/bullet_world.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+
+namespace rs {
+
+using detail::BodyRecord;
+using detail::ColliderRecord;
+using detail::Placement;
+using detail::Pose;
+using detail::ToBullet;
+
+namespace {
+
+constexpr int kStaticGroup = btBroadphaseProxy::StaticFilter;
+constexpr int kTriggerGroup = btBroadphaseProxy::SensorTrigger;
+constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
+constexpr int kKinematicGroup = btBroadphaseProxy::KinematicFilter;
+
+bool Participates(const Collider& collider) {
+    const GameObject& object = collider.gameObject();
+    return collider.enabled() && object.activeInHierarchy() && !collider.destroyPending() &&
+           !object.destroyPending();
+}
+
+bool Participates(const Rigidbody& body) {
+    const GameObject& object = body.gameObject();
+    return object.activeInHierarchy() && !body.destroyPending() && !object.destroyPending();
+}
+
+Pose WorldPose(const Transform& transform) {
+    return {transform.position(), transform.rotation()};
+}
+
+Pose ShapePose(const Transform& transform, const Vec3& offset) {
+    Pose pose = WorldPose(transform);
+    pose.position += pose.rotation * offset;
+    return pose;
+}
+
+Pose PoseInBody(const ColliderRecord& record, const BodyRecord& body) {
+    const Pose shape = ShapePose(record.collider->transform(), record.offset);
+    const Pose owner = WorldPose(body.rigidbody->transform());
+    const Quat toBody = glm::conjugate(owner.rotation);
+    return {toBody * (shape.position - owner.position), glm::normalize(toBody * shape.rotation)};
+}
+
+float DampingFor(float drag) {
+    if (!(drag > 0))
+        return 0;
+    return std::clamp(1.0f - std::exp(-drag), 0.0f, 1.0f);
+}
+
+btVector3 FreedAxes(RigidbodyConstraints constraints, RigidbodyConstraints x,
+                    RigidbodyConstraints y, RigidbodyConstraints z) {
+    return {HasConstraint(constraints, x) ? 0.0f : 1.0f,
+            HasConstraint(constraints, y) ? 0.0f : 1.0f,
+            HasConstraint(constraints, z) ? 0.0f : 1.0f};
+}
+
+std::string Describe(const Component& component) {
+    return "'" + component.gameObject().name() + "'";
+}
+
+detail::SyncStamp CurrentStamp() {
+    Engine* engine = Engine::TryCurrent();
+    if (!engine)
+        return {};
+    const Clock& clock = engine->clock();
+    return {clock.frameCount(), clock.fixedTime(), clock.inFixedStep()};
+}
+
+}  // namespace
+
+void detail::BulletWorld::SyncIfStale() {
+    if (structureChanged || lastSync != CurrentStamp())
+        Sync();
+}
+
+void detail::BulletWorld::Sync() {
+    // Calls into behaviours may add or remove colliders; the world changes shape only between them.
+    if (sendingCalls)
+        return;
+    if (holes) {
+        std::erase_if(colliders, [](const auto& record) { return record->collider == nullptr; });
+        std::erase_if(bodies, [](const auto& record) { return record->rigidbody == nullptr; });
+        holes = false;
+    }
+    bodyByObject.clear();
+    for (auto& body : bodies) {
+        body->participates = Participates(*body->rigidbody);
+        if (body->participates) {
+            bodyByObject[&body->rigidbody->gameObject()] = body.get();
+        } else if (body->inWorld) {
+            RemoveBodyFromWorld(*body);
+        }
+    }
+    for (auto& record : colliders)
+        PlaceCollider(*record);
+    for (auto& body : bodies) {
+        if (body->participates)
+            SyncBody(*body);
+    }
+    retiredShapes.clear();
+    retiredCompounds.clear();
+    structureChanged = false;
+    lastSync = CurrentStamp();
+}
+
+BodyRecord* detail::BulletWorld::OwnerOf(const GameObject& object) const {
+    if (bodyByObject.empty())
+        return nullptr;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        auto found = bodyByObject.find(&t->gameObject());
+        if (found != bodyByObject.end())
+            return found->second;
+    }
+    return nullptr;
+}
+
+void detail::BulletWorld::PlaceCollider(ColliderRecord& record) {
+    if (!record.collider)
+        return;
+    Collider& collider = *record.collider;
+    if (!Participates(collider)) {
+        if (record.placement != Placement::None)
+            Detach(record);
+        record.body = nullptr;
+        return;
+    }
+    BodyRecord* owner = OwnerOf(collider.gameObject());
+    const bool trigger = collider.isTrigger;
+    const Placement wanted = (trigger || !owner) ? Placement::Own : Placement::Child;
+    const ColliderShape shape = collider.shape();
+    const Vec3 scale = collider.transform().lossyScale();
+    const bool reshaped = !record.shape || shape != record.builtShape || scale != record.builtScale;
+
+    if (!reshaped && wanted == record.placement && owner == record.body &&
+        trigger == record.trigger) {
+        if (wanted == Placement::Own) {
+            SyncOwnPose(record);
+        } else {
+            Pose pose = PoseInBody(record, *owner);
+            if (pose != record.pose) {
+                record.pose = pose;
+                if (!owner->childrenChanged && owner->compound && record.childIndex >= 0) {
+                    owner->compound->updateChildTransform(record.childIndex, ToBullet(pose));
+                    if (owner->inWorld)
+                        world.updateSingleAabb(owner->body.get());
+                }
+            }
+        }
+        return;
+    }
+
+    Detach(record);
+    if (reshaped) {
+        std::string problem = ShapeProblem(shape);
+        if (!problem.empty() && !record.reportedProblem) {
+            Log::Warning("collider on " + Describe(collider) + " has " + problem +
+                         "; using its size as positive");
+        }
+        record.reportedProblem = !problem.empty();
+        if (record.shape)
+            retiredShapes.push_back(std::move(record.shape));
+        const ScaledShape scaled = ScaleShape(shape, scale);
+        record.shape = detail::MakeShape(scaled);
+        record.offset = scaled.offset;
+        record.builtShape = shape;
+        record.builtScale = scale;
+    }
+    record.trigger = trigger;
+    record.body = owner;
+    record.placement = wanted;
+    if (wanted == Placement::Child) {
+        record.pose = PoseInBody(record, *owner);
+        owner->children.push_back(&record);
+        owner->childrenChanged = true;
+        return;
+    }
+    if (!record.object) {
+        record.object = std::make_unique<btCollisionObject>();
+        record.object->setUserPointer(&record);
+        record.object->setUserIndex(detail::kColliderObject);
+    }
+    btCollisionObject& object = *record.object;
+    object.setCollisionShape(record.shape.get());
+    object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                             (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+    record.pose = ShapePose(collider.transform(), record.offset);
+    object.setWorldTransform(ToBullet(record.pose));
+    // Triggers never pair inside Bullet: the world tests them itself after each step.
+    world.addCollisionObject(&object, trigger ? kTriggerGroup : kStaticGroup,
+                             trigger ? 0 : (btBroadphaseProxy::AllFilter ^ kStaticGroup));
+    // Static objects sleep so the step does not refresh their bounds; the sync does when they move.
+    object.forceActivationState(ISLAND_SLEEPING);
+    if (!trigger)
+        WakeBodiesNear(object);
+}
+
+void detail::BulletWorld::Detach(ColliderRecord& record) {
+    if (record.placement == Placement::Own) {
+        world.removeCollisionObject(record.object.get());
+    } else if (record.placement == Placement::Child && record.body) {
+        std::erase(record.body->children, &record);
+        record.body->childrenChanged = true;
+    }
+    record.placement = Placement::None;
+    record.childIndex = -1;
+}
+
+void detail::BulletWorld::SyncOwnPose(ColliderRecord& record) {
+    Pose pose = ShapePose(record.collider->transform(), record.offset);
+    if (pose == record.pose)
+        return;
+    record.pose = pose;
+    record.object->setWorldTransform(ToBullet(pose));
+    world.updateSingleAabb(record.object.get());
+    if (!record.trigger)
+        WakeBodiesNear(*record.object);
+}
+
+// A static collider moved by hand (a car on its route) must wake the bodies it reaches, or a
+// sleeping box would let it pass through.
+void detail::BulletWorld::WakeBodiesNear(btCollisionObject& object) {
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
+            if (other->getUserIndex() == detail::kBodyObject && !other->isActive())
+                other->activate();
+            return true;
+        }
+    } waker;
+    btVector3 min;
+    btVector3 max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    broadphase.aabbTest(min, max, waker);
+}
+
+void detail::BulletWorld::SyncBody(BodyRecord& body) {
+    Rigidbody& rigidbody = *body.rigidbody;
+    Transform& transform = rigidbody.transform();
+    if (!body.body) {
+        body.empty = std::make_unique<btEmptyShape>();
+        btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, body.empty.get());
+        body.body = std::make_unique<btRigidBody>(info);
+        body.body->setUserPointer(&body);
+        body.body->setUserIndex(detail::kBodyObject);
+        body.written = WorldPose(transform);
+        body.body->setWorldTransform(ToBullet(body.written));
+        body.body->setInterpolationWorldTransform(body.body->getWorldTransform());
+        body.body->setLinearVelocity(ToBullet(rigidbody.velocity_));
+        body.body->setAngularVelocity(ToBullet(rigidbody.angularVelocity_));
+        body.childrenChanged = true;
+    }
+    btRigidBody& bullet = *body.body;
+    if (body.childrenChanged)
+        RebuildCompound(body);
+    ApplyBodySettings(body);
+    if (!body.inWorld)
+        AddBodyToWorld(body);
+
+    if (rigidbody.pendingForce_ != Vec3(0) || rigidbody.pendingTorque_ != Vec3(0)) {
+        bullet.applyCentralForce(ToBullet(rigidbody.pendingForce_));
+        bullet.applyTorque(ToBullet(rigidbody.pendingTorque_));
+        bullet.activate();
+        rigidbody.pendingForce_ = Vec3(0);
+        rigidbody.pendingTorque_ = Vec3(0);
+    }
+
+    // A kinematic body follows its transform; a dynamic one is only teleported when the game
+    // moved its transform by hand since the last step.
+    const Pose pose = WorldPose(transform);
+    if (pose == body.written)
+        return;
+    body.written = pose;
+    bullet.setWorldTransform(ToBullet(pose));
+    if (!body.kinematic) {
+        bullet.setInterpolationWorldTransform(bullet.getWorldTransform());
+        bullet.activate();
+    }
+    world.updateSingleAabb(&bullet);
+}
+
+void detail::BulletWorld::RebuildCompound(BodyRecord& body) {
+    if (body.inWorld)
+        RemoveBodyFromWorld(body);
+    if (body.compound)
+        retiredCompounds.push_back(std::move(body.compound));
+    if (body.children.empty()) {
+        body.body->setCollisionShape(body.empty.get());
+    } else {
+        body.compound =
+            std::make_unique<btCompoundShape>(true, static_cast<int>(body.children.size()));
+        for (size_t i = 0; i < body.children.size(); ++i) {
+            ColliderRecord& child = *body.children[i];
+            child.childIndex = static_cast<int>(i);
+            body.compound->addChildShape(ToBullet(child.pose), child.shape.get());
+        }
+        body.body->setCollisionShape(body.compound.get());
+    }
+    body.childrenChanged = false;
+    body.mass = -1;  // the inertia follows the new shape
+}
+
+void detail::BulletWorld::ApplyBodySettings(BodyRecord& body) {
+    Rigidbody& rigidbody = *body.rigidbody;
+    btRigidBody& bullet = *body.body;
+    const bool kinematic = rigidbody.isKinematic;
+    float mass = rigidbody.mass;
+    if (!kinematic && !(mass > 0)) {
+        if (!body.warnedMass) {
+            Log::Warning("Rigidbody on " + Describe(rigidbody) + " has mass " +
+                         std::to_string(rigidbody.mass) +
+                         "; a dynamic body needs more than 0, using 0.001");
+            body.warnedMass = true;
+        }
+        mass = 0.001f;
+    } else {
+        body.warnedMass = false;
+    }
+    if (kinematic != body.kinematic || mass != body.mass) {
+        if (body.inWorld)
+            RemoveBodyFromWorld(body);
+        int flags = bullet.getCollisionFlags() &
+                    ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+        if (kinematic) {
+            bullet.setMassProps(0, btVector3(0, 0, 0));
+            bullet.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+            bullet.setLinearVelocity(btVector3(0, 0, 0));
+            bullet.setAngularVelocity(btVector3(0, 0, 0));
+        } else {
+            btVector3 inertia(0, 0, 0);
+            if (body.compound) {
+                body.compound->calculateLocalInertia(mass, inertia);
+            } else {
+                // No solid shape: spin it like a small ball rather than not at all.
+                inertia = btVector3(1, 1, 1) * (0.4f * mass * 0.01f);
+            }
+            // Also scales the body's weight to the new mass.
+            bullet.setMassProps(mass, inertia);
+            bullet.setCollisionFlags(flags);
+            bullet.updateInertiaTensor();
+            bullet.forceActivationState(ACTIVE_TAG);
+        }
+        body.kinematic = kinematic;
+        body.mass = mass;
+    }
+    if (rigidbody.useGravity != body.gravity) {
+        body.gravity = rigidbody.useGravity;
+        int flags = bullet.getFlags();
+        bullet.setFlags(body.gravity ? (flags & ~BT_DISABLE_WORLD_GRAVITY)
+                                     : (flags | BT_DISABLE_WORLD_GRAVITY));
+        bullet.setGravity(body.gravity ? world.getGravity() : btVector3(0, 0, 0));
+    }
+    if (rigidbody.constraints != body.constraints) {
+        using C = RigidbodyConstraints;
+        body.constraints = rigidbody.constraints;
+        bullet.setLinearFactor(FreedAxes(body.constraints, C::FreezePositionX, C::FreezePositionY,
+                                         C::FreezePositionZ));
+        bullet.setAngularFactor(FreedAxes(body.constraints, C::FreezeRotationX, C::FreezeRotationY,
+                                          C::FreezeRotationZ));
+    }
+    if (rigidbody.drag != body.drag || rigidbody.angularDrag != body.angularDrag) {
+        body.drag = rigidbody.drag;
+        body.angularDrag = rigidbody.angularDrag;
+        bullet.setDamping(DampingFor(body.drag), DampingFor(body.angularDrag));
+    }
+}
+
+void detail::BulletWorld::AddBodyToWorld(BodyRecord& body) {
+    btRigidBody& bullet = *body.body;
+    int group = kDynamicGroup;
+    int mask = btBroadphaseProxy::AllFilter ^ kTriggerGroup;
+    if (body.children.empty()) {
+        mask = 0;  // nothing solid to touch with: it only falls
+    } else if (body.kinematic) {
+        group = kKinematicGroup;
+        mask = btBroadphaseProxy::AllFilter ^ (kStaticGroup | kKinematicGroup | kTriggerGroup);
+    }
+    world.addRigidBody(&bullet, group, mask);
+    if (body.kinematic) {
+        bullet.forceActivationState(DISABLE_DEACTIVATION);
+    } else {
+        bullet.activate(true);
+    }
+    body.inWorld = true;
+}
+
+void detail::BulletWorld::RemoveBodyFromWorld(BodyRecord& body) {
+    world.removeRigidBody(body.body.get());
+    body.inWorld = false;
+}
+
+void detail::BulletWorld::WriteBackDynamicPoses() {
+    for (auto& body : bodies) {
+        if (!body->rigidbody || !body->inWorld || body->kinematic)
+            continue;
+        const btTransform& pose = body->body->getWorldTransform();
+        const Pose moved{detail::FromBullet(pose.getOrigin()),
+                         detail::FromBullet(pose.getRotation())};
+        Transform& transform = body->rigidbody->transform();
+        if (moved == WorldPose(transform))
+            continue;
+        transform.SetPositionAndRotation(moved.position, moved.rotation);
+        // What the transform reads back, so rounding in a parent's space is not taken for a move.
+        body->written = WorldPose(transform);
+    }
+}
+
+void detail::BulletWorld::ResyncTriggersOnBodies() {
+    for (auto& record : colliders) {
+        if (record->collider && record->placement == Placement::Own && record->body &&
+            !record->body->kinematic) {
+            SyncOwnPose(*record);
+        }
+    }
+}
+
+void detail::BulletWorld::RemoveCollider(Collider& collider, bool sendExits) {
+    ColliderRecord* record = collider.record_;
+    if (!record)
+        return;
+    if (sendExits) {
+        const bool wasSending = sendingCalls;
+        sendingCalls = true;
+        events.Forget(collider);
+        sendingCalls = wasSending;
+    }
+    Detach(*record);
+    if (record->shape)
+        retiredShapes.push_back(std::move(record->shape));
+    record->object.reset();
+    record->collider = nullptr;
+    record->body = nullptr;
+    collider.record_ = nullptr;
+    collider.world_ = nullptr;
+    holes = true;
+    structureChanged = true;
+}
+
+void detail::BulletWorld::RemoveBody(Rigidbody& rigidbody) {
+    BodyRecord* body = rigidbody.record_;
+    if (!body)
+        return;
+    if (body->inWorld)
+        RemoveBodyFromWorld(*body);
+    // Its colliders fall back to static (or to a body further up) at the next sync.
+    for (auto& record : colliders) {
+        if (record->body != body)
+            continue;
+        if (record->placement == Placement::Child)
+            record->placement = Placement::None;
+        record->body = nullptr;
+        record->childIndex = -1;
+    }
+    if (body->compound)
+        retiredCompounds.push_back(std::move(body->compound));
+    body->children.clear();
+    body->body.reset();
+    body->empty.reset();
+    body->rigidbody = nullptr;
+    bodyByObject.erase(&rigidbody.gameObject());
+    rigidbody.record_ = nullptr;
+    rigidbody.world_ = nullptr;
+    holes = true;
+    structureChanged = true;
+}
+
+}  // namespace rs

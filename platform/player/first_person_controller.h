@@ -1,0 +1,67 @@
+#pragma once
+// The player's body: walked by the "Horizontal"/"Vertical" axes relative to
+// where the player faces, turned by "Mouse X" (yaw, on this object) and
+// "Mouse Y" (pitch, on the camera pivot child), held on the ground by gravity,
+// stepping up kerbs and sliding along walls. Switching the behaviour off (the
+// store counter does) leaves the player standing where they are.
+//
+// The body is a CapsuleCollider on this object (one of 0.3 m radius and 1.8 m
+// height, feet at the origin, is added if there is none). It has no Rigidbody:
+// the controller moves it by sweeping the capsule through the world and
+// sliding along what it meets, and the capsule is a collider that follows its
+// transform, so trigger zones of the world ("Counter") see the player come and
+// go. A sweep-and-slide of our own rather than Bullet's character controller:
+// it walks the same colliders and layer masks as every other query, needs no
+// Bullet type outside the physics folder, and is small enough to read.
+
+#include "platform/behaviour.h"
+#include "platform/math.h"
+#include "platform/object.h"
+#include "platform/physics/queries.h"
+
+namespace rs {
+
+class CapsuleCollider;
+class Transform;
+
+class FirstPersonController : public Behaviour {
+  public:
+    float walkSpeed = 3.5f;        // metres per second at full stick
+    float lookSensitivity = 2.0f;  // degrees per unit of "Mouse X"/"Mouse Y"
+    float maxPitch = 80.0f;        // degrees up and down
+    float stepHeight = 0.3f;       // kerbs up to this height are stepped onto
+    float slopeLimit = 45.0f;      // degrees; steeper ground is a wall
+    float eyeHeight = 1.6f;        // where a pivot made by the controller sits
+    int collisionMask = Physics::AllLayers;
+    // Pitches with "Mouse Y"; the camera hangs under it. Found by the name "Camera Pivot" or made.
+    Ref<Transform> cameraPivot;
+
+    bool isGrounded() const { return grounded_; }
+    float pitch() const { return pitch_; }
+    // Straight down, metres per second (negative while falling).
+    float verticalSpeed() const { return verticalSpeed_; }
+
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+
+  private:
+    struct Body;
+    Body body() const;
+    void Look();
+    Vec3 Walk(const Vec3& from, float dt);
+    Vec3 Fall(const Vec3& from, float dt);
+    Vec3 MoveHorizontally(const Vec3& from, const Vec3& move);
+    Vec3 Slide(const Vec3& from, const Vec3& move, bool walking, bool& blocked) const;
+    Vec3 Depenetrate(const Vec3& from) const;
+    bool Cast(const Vec3& at, const Vec3& direction, float distance, RaycastHit& hit) const;
+    bool Supports(const RaycastHit& ground, const Vec3& at) const;
+    bool Walkable(const Vec3& normal) const;
+
+    Ref<CapsuleCollider> capsule_;
+    float pitch_ = 0;
+    float verticalSpeed_ = 0;
+    bool grounded_ = false;
+};
+
+}  // namespace rs
