@@ -1,0 +1,36 @@
+#include "render/frame_times.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace rs {
+
+void FrameTimes::Add(double milliseconds) {
+    if (samples_.size() < capacity_) {
+        samples_.push_back(milliseconds);
+        return;
+    }
+    samples_[next_] = milliseconds;
+    next_ = (next_ + 1) % capacity_;
+}
+
+double FrameTimes::median() const {
+    if (samples_.empty())
+        return 0;
+    std::vector<double> sorted = samples_;
+    auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
+    std::nth_element(sorted.begin(), middle, sorted.end());
+    return *middle;
+}
+
+double FrameTimes::worst() const {
+    return samples_.empty() ? 0 : *std::max_element(samples_.begin(), samples_.end());
+}
+
+double FrameTimes::mean() const {
+    if (samples_.empty())
+        return 0;
+    return std::accumulate(samples_.begin(), samples_.end(), 0.0) / samples_.size();
+}
+
+}  // namespace rs

@@ -1,0 +1,527 @@
+#include "render/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/game_object.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/graphics_world.h"
+#include "platform/graphics/light.h"
+#include "platform/graphics/line_renderer.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/outline.h"
+#include "platform/log.h"
+#include "render/scene_shaders.h"
+
+namespace rs {
+namespace {
+
+// How far around the main camera the sun's shadows reach, in world units.
+constexpr float kShadowRadius = 30;
+constexpr float kShadowDepth = 200;
+
+void FillRecord(float* out, const Mat4& model, const Material& material) {
+    const float* m = &model[0][0];
+    std::copy(m, m + 16, out);
+    glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
+    const float* n = &normal[0][0];
+    std::copy(n, n + 9, out + 16);
+    const Color& c = material.color;
+    const Color& e = material.emission;
+    float tail[12] = {c.r,
+                      c.g,
+                      c.b,
+                      c.a,
+                      e.r,
+                      e.g,
+                      e.b,
+                      material.unlit ? 1.0f : 0.0f,
+                      material.tiling.x,
+                      material.tiling.y,
+                      material.offset.x,
+                      material.offset.y};
+    std::copy(tail, tail + 12, out + 25);
+}
+
+// The six planes of a view-projection's box, each as (normal, distance).
+struct Frustum {
+    std::array<Vec4, 6> planes;
+
+    explicit Frustum(const Mat4& m) {
+        auto row = [&](int i) { return Vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+        for (int axis = 0; axis < 3; ++axis) {
+            planes[axis * 2] = row(3) + row(axis);
+            planes[axis * 2 + 1] = row(3) - row(axis);
+        }
+        for (Vec4& plane : planes)
+            plane /= glm::length(Vec3(plane));
+    }
+
+    bool Touches(const Vec3& center, float radius) const {
+        for (const Vec4& plane : planes) {
+            if (glm::dot(Vec3(plane), center) + plane.w < -radius)
+                return false;
+        }
+        return true;
+    }
+};
+
+struct Viewport {
+    int x, y, width, height;
+};
+
+Viewport PixelViewport(const ViewportRect& rect, int width, int height) {
+    auto clamp01 = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
+    int x0 = static_cast<int>(std::lround(clamp01(rect.x) * width));
+    int y0 = static_cast<int>(std::lround(clamp01(rect.y) * height));
+    int x1 = static_cast<int>(std::lround(clamp01(rect.x + rect.width) * width));
+    int y1 = static_cast<int>(std::lround(clamp01(rect.y + rect.height) * height));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer() = default;
+
+SceneRenderer::~SceneRenderer() {
+    if (instanceBuffer_)
+        glDeleteBuffers(1, &instanceBuffer_);
+    if (shadowFramebuffer_)
+        glDeleteFramebuffers(1, &shadowFramebuffer_);
+    if (shadowMap_)
+        glDeleteTextures(1, &shadowMap_);
+}
+
+bool SceneRenderer::Init() {
+    if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment) ||
+        !outline_.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment) ||
+        !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment)) {
+        return false;
+    }
+    for (int i = 0; i < kPrimitiveTypeCount; ++i) {
+        auto type = static_cast<PrimitiveType>(i);
+        meshes_[i * 2].Upload(PrimitiveMesh(type, MeshDetail::Full));
+        meshes_[i * 2 + 1].Upload(PrimitiveMesh(type, MeshDetail::Coarse));
+    }
+    glGenBuffers(1, &instanceBuffer_);
+
+    glGenTextures(1, &shadowMap_);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    // Depth pictures are not filterable on phones: nearest, and the shader averages.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &shadowFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        Log::Warning("the shadow map cannot be made on this GL; the sun casts no shadows");
+        glDeleteFramebuffers(1, &shadowFramebuffer_);
+        shadowFramebuffer_ = 0;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    lit_.Use();
+    glUniform1i(lit_.Uniform("uTexture"), 0);
+    glUniform1i(lit_.Uniform("uShadowMap"), 1);
+    return true;
+}
+
+const GlMesh& SceneRenderer::MeshFor(PrimitiveType type, MeshDetail detail) const {
+    return meshes_[static_cast<int>(type) * 2 + (detail == MeshDetail::Coarse ? 1 : 0)];
+}
+
+void SceneRenderer::Gather() {
+    items_.clear();
+    GraphicsWorld::Current().meshRenderers.ForEach([&](MeshRenderer& renderer) {
+        if (!renderer.isVisible())
+            return;
+        Item item;
+        item.renderer = &renderer;
+        item.mesh = renderer.mesh;
+        item.detail = MeshDetail::Full;
+        item.depth = 0;
+        item.texture = textures_.Get(renderer.material.texture);
+        item.transparent = renderer.material.transparent;
+        item.castShadows = renderer.castShadows && !renderer.material.transparent;
+        item.layer = renderer.gameObject().layer();
+        Mat4 model = renderer.transform().localToWorldMatrix();
+        item.mirrored = glm::determinant(glm::mat3(model)) < 0;
+        Vec3 half;
+        renderer.WorldBounds(item.center, half);
+        item.radius = glm::length(half);
+        FillRecord(item.record.data(), model, renderer.material);
+        items_.push_back(item);
+    });
+}
+
+void SceneRenderer::AppendBatches(const std::vector<const Item*>& items,
+                                  std::vector<Batch>& batches) {
+    for (const Item* item : items) {
+        Batch* last = batches.empty() ? nullptr : &batches.back();
+        size_t index = records_.size() / kInstanceFloats;
+        if (last && last->mesh == item->mesh && last->detail == item->detail &&
+            last->texture == item->texture && last->mirrored == item->mirrored &&
+            last->first + last->count == index) {
+            ++last->count;
+        } else {
+            batches.push_back({item->mesh, item->detail, item->texture, item->mirrored, index, 1});
+        }
+        records_.insert(records_.end(), item->record.begin(), item->record.end());
+    }
+}
+
+void SceneRenderer::UploadRecords() {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    // A fresh store each time, so the driver need not wait for last frame's draws.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(records_.size() * sizeof(float)),
+                 records_.data(), GL_STREAM_DRAW);
+}
+
+void SceneRenderer::DrawBatches(const std::vector<Batch>& batches) {
+    for (const Batch& batch : batches) {
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, batch.texture);
+        glFrontFace(batch.mirrored ? GL_CW : GL_CCW);
+        const GlMesh& mesh = MeshFor(batch.mesh, batch.detail);
+        mesh.BindInstances(instanceBuffer_, batch.first);
+        mesh.Draw(batch.count);
+        ++stats_.drawCalls;
+    }
+    glFrontFace(GL_CCW);
+}
+
+void SceneRenderer::DrawShadowMap() {
+    shadowsOn_ = false;
+    Light* sun = Light::Sun();
+    Camera* main = Camera::main();
+    if (!sun || !sun->shadows || sun->intensity <= 0 || !main || !shadowFramebuffer_)
+        return;
+
+    Vec3 direction = glm::normalize(sun->direction());
+    Vec3 focus =
+        main->transform().position() + main->transform().forward() * (kShadowRadius * 0.5f);
+    Vec3 up = std::abs(direction.y) > 0.99f ? kForward : kUp;
+    // Texel-sized steps keep the shadow edges still while the player walks.
+    Mat4 view = glm::lookAt(Vec3(0), direction, up);
+    float texel = 2 * kShadowRadius / kShadowMapSize;
+    Vec3 focusInLight = Vec3(view * Vec4(focus, 1));
+    focusInLight.x = std::floor(focusInLight.x / texel) * texel;
+    focusInLight.y = std::floor(focusInLight.y / texel) * texel;
+    Mat4 projection =
+        glm::ortho(focusInLight.x - kShadowRadius, focusInLight.x + kShadowRadius,
+                   focusInLight.y - kShadowRadius, focusInLight.y + kShadowRadius,
+                   -focusInLight.z - kShadowDepth * 0.5f, -focusInLight.z + kShadowDepth * 0.5f);
+    shadowViewProjection_ = projection * view;
+
+    Frustum frustum(shadowViewProjection_);
+    std::vector<const Item*> casters;
+    for (Item& item : items_) {
+        if (!item.castShadows || !frustum.Touches(item.center, item.radius))
+            continue;
+        // A shadow's outline hides the facets, and the map is drawn for every shape in reach.
+        item.detail = MeshDetail::Coarse;
+        casters.push_back(&item);
+    }
+    std::stable_sort(casters.begin(), casters.end(),
+                     [](const Item* a, const Item* b) { return a->mesh < b->mesh; });
+    records_.clear();
+    std::vector<Batch> batches;
+    AppendBatches(casters, batches);
+    UploadRecords();
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    // One-sided planes and quads must cast too.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    shadow_.Use();
+    glUniformMatrix4fv(shadow_.Uniform("uViewProjection"), 1, GL_FALSE,
+                       &shadowViewProjection_[0][0]);
+    for (const Batch& batch : batches) {
+        const GlMesh& mesh = MeshFor(batch.mesh, batch.detail);
+        mesh.BindInstances(instanceBuffer_, batch.first);
+        mesh.Draw(batch.count);
+        ++stats_.drawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    shadowsOn_ = true;
+}
+
+void SceneRenderer::SetLighting(const Camera& camera, const Mat4& viewProjection) {
+    lit_.Use();
+    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniformMatrix4fv(lit_.Uniform("uShadowViewProjection"), 1, GL_FALSE,
+                       &shadowViewProjection_[0][0]);
+    Light* sun = Light::Sun();
+    Vec3 direction = sun ? glm::normalize(sun->direction()) : Vec3(0, -1, 0);
+    Vec3 color(0);
+    if (sun)
+        color = Vec3(sun->color.r, sun->color.g, sun->color.b) * sun->intensity;
+    const Color& ambient = RenderSettings::Current().ambientLight;
+    Vec3 eye = camera.transform().position();
+    glUniform3f(lit_.Uniform("uLightDirection"), direction.x, direction.y, direction.z);
+    glUniform3f(lit_.Uniform("uLightColor"), color.x, color.y, color.z);
+    glUniform3f(lit_.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+    glUniform3f(lit_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+    glUniform1f(lit_.Uniform("uShadowStrength"), shadowsOn_ ? 0.65f : 0.0f);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SceneRenderer::DrawLines(const Camera& camera, bool transparent) {
+    Vec3 eye = camera.transform().position();
+    Vec3 forward = camera.transform().forward();
+    GraphicsWorld::Current().lineRenderers.ForEach([&](LineRenderer& line) {
+        if (!line.isVisible() || line.material.transparent != transparent)
+            return;
+        if (!camera.DrawsLayer(line.gameObject().layer()))
+            return;
+        const std::vector<Vec3>& points = line.positions;
+        MeshData band;
+        float along = 0;
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (i > 0)
+                along += glm::distance(points[i], points[i - 1]);
+            Vec3 tangent = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
+            Vec3 toEye = camera.orthographic ? -forward : eye - points[i];
+            Vec3 side = glm::cross(tangent, toEye);
+            if (glm::dot(side, side) < 1e-12f)
+                side = glm::cross(tangent, kUp);
+            if (glm::dot(side, side) < 1e-12f)
+                side = kRight;
+            side = glm::normalize(side) * (line.width * 0.5f);
+            Vec3 normal = glm::dot(toEye, toEye) > 0 ? glm::normalize(toEye) : kUp;
+            band.vertices.push_back({points[i] - side, normal, {along, 0}});
+            band.vertices.push_back({points[i] + side, normal, {along, 1}});
+            if (i > 0) {
+                auto base = static_cast<uint32_t>(i * 2);
+                band.indices.insert(band.indices.end(),
+                                    {base - 2, base - 1, base + 1, base - 2, base + 1, base});
+            }
+        }
+        lineMesh_.Upload(band, GL_STREAM_DRAW);
+        lineMesh_.Bind();
+        std::array<float, kInstanceFloats> record;
+        FillRecord(record.data(), Mat4(1), line.material);
+        UseConstantInstance(record.data());
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(line.material.texture));
+        lineMesh_.Draw(1);
+        ++stats_.drawCalls;
+    });
+}
+
+void SceneRenderer::DrawOutlines(const std::vector<OutlineGroup>& groups,
+                                 const Mat4& viewProjection, int viewportWidth,
+                                 int viewportHeight) {
+    if (groups.empty())
+        return;
+    outline_.Use();
+    glUniformMatrix4fv(outline_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform2f(outline_.Uniform("uViewportSize"), static_cast<float>(std::max(viewportWidth, 1)),
+                static_cast<float>(std::max(viewportHeight, 1)));
+    GLint width = outline_.Uniform("uWidth");
+    GLint color = outline_.Uniform("uColor");
+    auto drawShapes = [&](const OutlineGroup& group) {
+        for (const Batch& batch : group.batches) {
+            const GlMesh& mesh = MeshFor(batch.mesh, batch.detail);
+            mesh.BindInstances(instanceBuffer_, batch.first);
+            mesh.Draw(batch.count);
+            ++stats_.drawCalls;
+        }
+    };
+    // The band shows whole even where the shape meets the floor or a wall.
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    for (const OutlineGroup& group : groups) {
+        // First the silhouette into the stencil, then the pushed-out shape
+        // everywhere but there: what is left is the band around it.
+        glClear(GL_STENCIL_BUFFER_BIT);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glUniform1f(width, 0);
+        drawShapes(group);
+
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glUniform1f(width, group.width);
+        glUniform4f(color, group.color.r, group.color.g, group.color.b, group.color.a);
+        glEnable(GL_BLEND);
+        drawShapes(group);
+        glDisable(GL_BLEND);
+    }
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawCamera(const Camera& camera, int framebufferWidth, int framebufferHeight,
+                               const AfterCamera& afterCamera) {
+    Viewport viewport = PixelViewport(camera.rect, framebufferWidth, framebufferHeight);
+    if (viewport.width <= 0 || viewport.height <= 0)
+        return;
+    ++stats_.cameras;
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    glDepthMask(GL_TRUE);
+    if (camera.clearFlags == CameraClear::SolidColor) {
+        const Color& c = camera.clearColor;
+        glClearColor(c.r, c.g, c.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+
+    Mat4 viewProjection = camera.viewProjectionMatrix();
+    Frustum frustum(viewProjection);
+    Vec3 eye = camera.transform().position();
+    Vec3 forward = camera.transform().forward();
+    std::vector<const Item*> solid;
+    std::vector<std::pair<float, const Item*>> seeThrough;
+    // Pixels on screen per world unit of size, one unit in front of the camera.
+    float pixelsPerUnit =
+        camera.orthographic
+            ? viewport.height * 0.5f / std::max(camera.orthographicSize, 1e-3f)
+            : viewport.height * 0.5f /
+                  std::tan(glm::radians(std::clamp(camera.fieldOfView, 1.0f, 179.0f)) * 0.5f);
+    for (Item& item : items_) {
+        if (!camera.DrawsLayer(item.layer) || !frustum.Touches(item.center, item.radius))
+            continue;
+        float depth = glm::dot(item.center - eye, forward);
+        item.depth = depth;
+        float onScreen = camera.orthographic   ? item.radius * pixelsPerUnit
+                         : depth > item.radius ? item.radius * pixelsPerUnit / depth
+                                               : 1e9f;
+        item.detail = onScreen < kCoarseBelowPixels ? MeshDetail::Coarse : MeshDetail::Full;
+        if (item.transparent) {
+            seeThrough.emplace_back(depth, &item);
+        } else {
+            solid.push_back(&item);
+        }
+    }
+    stats_.objects += static_cast<int>(solid.size() + seeThrough.size());
+    std::stable_sort(solid.begin(), solid.end(), [](const Item* a, const Item* b) {
+        if (a->mesh != b->mesh)
+            return a->mesh < b->mesh;
+        if (a->detail != b->detail)
+            return a->detail < b->detail;
+        if (a->texture != b->texture)
+            return a->texture < b->texture;
+        if (a->mirrored != b->mirrored)
+            return a->mirrored < b->mirrored;
+        // Near first, so the depth test skips the hidden parts of far shapes.
+        return a->depth < b->depth;
+    });
+    std::stable_sort(seeThrough.begin(), seeThrough.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<const Item*> farFirst;
+    for (const auto& [distance, item] : seeThrough)
+        farFirst.push_back(item);
+
+    records_.clear();
+    std::vector<Batch> solidBatches, seeThroughBatches;
+    AppendBatches(solid, solidBatches);
+    AppendBatches(farFirst, seeThroughBatches);
+    std::vector<OutlineGroup> outlines;
+    GraphicsWorld::Current().outlines.ForEach([&](Outline& outline) {
+        if (!outline.isShowing())
+            return;
+        std::vector<const Item*> shapes;
+        for (MeshRenderer* renderer :
+             outline.gameObject().GetComponentsInChildren<MeshRenderer>()) {
+            if (!renderer->isVisible() || !camera.DrawsLayer(renderer->gameObject().layer()))
+                continue;
+            auto found = std::find_if(items_.begin(), items_.end(),
+                                      [&](const Item& item) { return item.renderer == renderer; });
+            if (found != items_.end())
+                shapes.push_back(&*found);
+        }
+        if (shapes.empty())
+            return;
+        OutlineGroup group{outline.color, outline.width, {}};
+        AppendBatches(shapes, group.batches);
+        outlines.push_back(std::move(group));
+    });
+    UploadRecords();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    SetLighting(camera, viewProjection);
+    DrawBatches(solidBatches);
+    glDisable(GL_CULL_FACE);
+    DrawLines(camera, false);
+    glEnable(GL_CULL_FACE);
+
+    DrawOutlines(outlines, viewProjection, viewport.width, viewport.height);
+
+    lit_.Use();
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    // The record buffer was bound again by the outline pass; batches rebind it.
+    DrawBatches(seeThroughBatches);
+    glDisable(GL_CULL_FACE);
+    DrawLines(camera, true);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    if (afterCamera)
+        afterCamera(camera, viewProjection);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::Draw(int framebufferWidth, int framebufferHeight,
+                         const AfterCamera& afterCamera) {
+    stats_ = {};
+    textures_.Sweep();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+
+    std::vector<Camera*> cameras = Camera::allCameras();
+    if (cameras.empty())
+        return;
+    Gather();
+    DrawShadowMap();
+    for (const Camera* camera : cameras) {
+        DrawCamera(*camera, framebufferWidth, framebufferHeight, afterCamera);
+    }
+    glBindVertexArray(0);
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
+}
+
+}  // namespace rs

@@ -1,0 +1,132 @@
+#include "render/scene_shaders.h"
+
+namespace rs::shaders {
+
+#define RS_INSTANCE_INPUTS                           \
+    "layout(location = 0) in vec3 aPosition;\n"      \
+    "layout(location = 1) in vec3 aNormal;\n"        \
+    "layout(location = 2) in vec2 aUv;\n"            \
+    "layout(location = 3) in vec4 aModel0;\n"        \
+    "layout(location = 4) in vec4 aModel1;\n"        \
+    "layout(location = 5) in vec4 aModel2;\n"        \
+    "layout(location = 6) in vec4 aModel3;\n"        \
+    "layout(location = 7) in vec3 aNormalMatrix0;\n" \
+    "layout(location = 8) in vec3 aNormalMatrix1;\n" \
+    "layout(location = 9) in vec3 aNormalMatrix2;\n" \
+    "layout(location = 10) in vec4 aColor;\n"        \
+    "layout(location = 11) in vec4 aEmission;\n"     \
+    "layout(location = 12) in vec4 aUvTransform;\n"
+
+const char* const kLitVertex = RS_INSTANCE_INPUTS R"(
+uniform mat4 uViewProjection;
+uniform mat4 uShadowViewProjection;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vEmission;
+out vec4 vShadowPosition;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    vNormal = mat3(aNormalMatrix0, aNormalMatrix1, aNormalMatrix2) * aNormal;
+    vUv = aUv * aUvTransform.xy + aUvTransform.zw;
+    vColor = aColor;
+    vEmission = aEmission;
+    vShadowPosition = uShadowViewProjection * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vEmission;
+in vec4 vShadowPosition;
+uniform sampler2D uTexture;
+uniform sampler2D uShadowMap;
+uniform float uShadowStrength;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+
+// 0 where the sun is blocked, 1 where it reaches; a 2x2 average softens the edge.
+float Sunlit(vec3 normal) {
+    if (uShadowStrength <= 0.0) return 1.0;
+    vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float slope = 1.0 - clamp(dot(normal, -uLightDirection), 0.0, 1.0);
+    float bias = 0.0015 + 0.004 * slope;
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.0;
+    for (int x = 0; x < 2; ++x) {
+        for (int y = 0; y < 2; ++y) {
+            vec2 at = p.xy + (vec2(float(x), float(y)) - 0.5) * texel;
+            lit += p.z - bias > texture(uShadowMap, at).r ? 0.0 : 1.0;
+        }
+    }
+    return mix(1.0, lit * 0.25, uShadowStrength);
+}
+
+void main() {
+    vec4 base = vColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+    vec3 shade = base.rgb;
+    if (vEmission.a < 0.5) {
+        vec3 normal = normalize(vNormal);
+        vec3 toLight = -uLightDirection;
+        float diffuse = max(dot(normal, toLight), 0.0);
+        float sun = diffuse > 0.0 ? Sunlit(normal) : 1.0;
+        vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+        float shine = diffuse > 0.0 ? pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 32.0) : 0.0;
+        shade = base.rgb * (uAmbient + uLightColor * diffuse * sun) + uLightColor * shine * 0.15 * sun;
+    }
+    fragColor = vec4(shade + vEmission.rgb, base.a);
+}
+)";
+
+// The outline band: the shape pushed outwards by `uWidth` pixels on screen,
+// along the direction from its centre so that corners of boxes stay closed.
+const char* const kOutlineVertex = RS_INSTANCE_INPUTS R"(
+uniform mat4 uViewProjection;
+uniform vec2 uViewportSize;
+uniform float uWidth;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 clip = uViewProjection * model * vec4(aPosition, 1.0);
+    vec3 outward = length(aPosition) > 1e-4 ? normalize(aPosition) : aNormal;
+    vec3 worldOutward = mat3(aNormalMatrix0, aNormalMatrix1, aNormalMatrix2) * outward;
+    vec2 screenOutward = (uViewProjection * vec4(worldOutward, 0.0)).xy;
+    if (dot(screenOutward, screenOutward) > 1e-12) {
+        clip.xy += normalize(screenOutward) * uWidth * 2.0 / uViewportSize * clip.w;
+    }
+    gl_Position = clip;
+}
+)";
+
+const char* const kOutlineFragment = R"(
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+const char* const kShadowVertex = RS_INSTANCE_INPUTS R"(
+uniform mat4 uViewProjection;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    gl_Position = uViewProjection * model * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kShadowFragment = R"(
+out vec4 fragColor;
+void main() { fragColor = vec4(1.0); }
+)";
+
+#undef RS_INSTANCE_INPUTS
+
+}  // namespace rs::shaders

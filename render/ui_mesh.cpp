@@ -1,0 +1,128 @@
+#include "render/ui_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/image.h"
+#include "platform/ui/image_fill.h"
+#include "platform/ui/text.h"
+#include "render/font_atlas.h"
+#include "render/ui_text_layout.h"
+
+namespace rs {
+
+namespace {
+
+// How far an italic glyph leans: x moves this much per unit of height.
+constexpr float kItalicShear = 0.2f;
+
+uint8_t Byte(float channel) {
+    return static_cast<uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+
+UiVertex Vertex(Vec2 position, Vec2 uv, const Color& color) {
+    return {position, uv, {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}};
+}
+
+Color Multiply(const Color& a, const Color& tint, float alpha) {
+    return {a.r * tint.r, a.g * tint.g, a.b * tint.b, a.a * tint.a * alpha};
+}
+
+}  // namespace
+
+void UiMeshBuilder::Clear() {
+    vertices_.clear();
+    batches_.clear();
+    canvasCount_ = 0;
+}
+
+void UiMeshBuilder::AddCanvas(const UiCanvasView& view, float pixelsPerUnit) {
+    for (const UiItem& item : view.items) {
+        if (item.groupAlpha <= 0)
+            continue;
+        if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+            AddImage(*image, item);
+        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+            AddText(*text, item, pixelsPerUnit);
+        }
+    }
+    ++canvasCount_;
+}
+
+void UiMeshBuilder::Triangle(UiBatch::Kind kind, const TexturePtr& picture, GlyphAtlas* atlas,
+                             const UiVertex& a, const UiVertex& b, const UiVertex& c) {
+    bool same = !batches_.empty() && batches_.back().canvas == canvasCount_ &&
+                batches_.back().kind == kind && batches_.back().picture == picture &&
+                batches_.back().atlas == atlas;
+    if (!same) {
+        batches_.push_back(
+            {kind, picture, atlas, canvasCount_, static_cast<int>(vertices_.size()), 0});
+    }
+    vertices_.insert(vertices_.end(), {a, b, c});
+    batches_.back().vertexCount += 3;
+}
+
+void UiMeshBuilder::AddImage(const Image& image, const UiItem& item) {
+    Color color = Multiply(image.color, image.stateTint(), item.groupAlpha);
+    if (color.a <= 0)
+        return;
+    std::vector<ImageVertex> shape = ImageTriangles(image, item.layout.rect);
+    UiBatch::Kind kind = image.sprite ? UiBatch::Kind::Picture : UiBatch::Kind::Plain;
+    TexturePtr picture = image.sprite;
+    for (size_t i = 0; i + 2 < shape.size(); i += 3) {
+        UiVertex corners[3];
+        for (int k = 0; k < 3; ++k) {
+            const ImageVertex& v = shape[i + k];
+            // Pictures are stored top row first; the fill's coordinates have y up.
+            corners[k] = Vertex(item.layout.toRoot.Apply(v.position), {v.uv.x, 1 - v.uv.y}, color);
+        }
+        Triangle(kind, picture, nullptr, corners[0], corners[1], corners[2]);
+    }
+}
+
+void UiMeshBuilder::AddText(const Text& text, const UiItem& item, float pixelsPerUnit) {
+    TextLayout layout = LayoutText(text, item.layout.rect, fonts_);
+    const Affine2& toRoot = item.layout.toRoot;
+    float unitsToPixels = std::sqrt(std::abs(toRoot.Determinant())) * pixelsPerUnit;
+    Color tint = text.stateTint();
+    for (const PlacedGlyph& placed : layout.glyphs) {
+        GlyphAtlas& atlas = fonts_.Atlas(placed.bold, placed.size * unitsToPixels);
+        const AtlasGlyph& glyph = atlas.Glyph(placed.codepoint);
+        if (glyph.width == 0)
+            continue;
+        float scale = placed.size / static_cast<float>(atlas.pixelSize());
+        float left = placed.pen.x + glyph.left * scale;
+        float top = placed.pen.y + glyph.top * scale;
+        float right = left + glyph.width * scale;
+        float bottom = top - glyph.height * scale;
+        float lean = placed.italic ? kItalicShear : 0;
+        auto corner = [&](float x, float y) {
+            return toRoot.Apply({x + (y - placed.pen.y) * lean, y});
+        };
+        // A run's colour is the widget's or its tag's; the state tint and groups apply on top.
+        Color glyphColor = Multiply(placed.color, tint, item.groupAlpha);
+        float u0 = static_cast<float>(glyph.x), u1 = static_cast<float>(glyph.x + glyph.width);
+        float v0 = static_cast<float>(glyph.y), v1 = static_cast<float>(glyph.y + glyph.height);
+        UiVertex bl = Vertex(corner(left, bottom), {u0, v1}, glyphColor);
+        UiVertex tl = Vertex(corner(left, top), {u0, v0}, glyphColor);
+        UiVertex tr = Vertex(corner(right, top), {u1, v0}, glyphColor);
+        UiVertex br = Vertex(corner(right, bottom), {u1, v1}, glyphColor);
+        Triangle(UiBatch::Kind::Glyphs, nullptr, &atlas, bl, tl, tr);
+        Triangle(UiBatch::Kind::Glyphs, nullptr, &atlas, bl, tr, br);
+    }
+}
+
+void UiMeshBuilder::Finish() {
+    for (const UiBatch& batch : batches_) {
+        if (batch.kind != UiBatch::Kind::Glyphs)
+            continue;
+        float w = static_cast<float>(batch.atlas->width());
+        float h = static_cast<float>(batch.atlas->height());
+        for (int i = batch.firstVertex; i < batch.firstVertex + batch.vertexCount; ++i) {
+            vertices_[i].uv.x /= w;
+            vertices_[i].uv.y /= h;
+        }
+    }
+}
+
+}  // namespace rs

@@ -1,0 +1,271 @@
+#include "render/ui_renderer.h"
+
+#include <epoxy/gl.h>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/engine.h"
+#include "platform/ui/ui_draw_list.h"
+
+namespace rs {
+
+struct UiRenderer::AtlasTexture {
+    GLuint id = 0;
+    uint64_t version = 0;
+
+    AtlasTexture() { glGenTextures(1, &id); }
+    ~AtlasTexture() { glDeleteTextures(1, &id); }
+    AtlasTexture(const AtlasTexture&) = delete;
+    AtlasTexture& operator=(const AtlasTexture&) = delete;
+};
+
+namespace {
+
+// Written in the subset shared by GLSL 3.30 and GLSL ES 3.00; GlProgram puts
+// the version line in front.
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_matrix;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = u_matrix * vec4(a_position, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+uniform sampler2D u_texture;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() {
+    o_color = texture(u_texture, v_uv) * v_color;
+}
+)";
+
+void SetSampling(bool smooth, bool repeat) {
+    GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+    GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+// The state a pass changes, put back when it ends so the 3D renderer finds
+// the context as it left it.
+class SavedGlState {
+  public:
+    SavedGlState() {
+        blend_ = glIsEnabled(GL_BLEND);
+        depthTest_ = glIsEnabled(GL_DEPTH_TEST);
+        cull_ = glIsEnabled(GL_CULL_FACE);
+        scissor_ = glIsEnabled(GL_SCISSOR_TEST);
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask_);
+        glGetIntegerv(GL_VIEWPORT, viewport_);
+        glGetIntegerv(GL_BLEND_SRC_RGB, &blendSrcRgb_);
+        glGetIntegerv(GL_BLEND_DST_RGB, &blendDstRgb_);
+        glGetIntegerv(GL_BLEND_SRC_ALPHA, &blendSrcAlpha_);
+        glGetIntegerv(GL_BLEND_DST_ALPHA, &blendDstAlpha_);
+        glGetIntegerv(GL_CURRENT_PROGRAM, &program_);
+        glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray_);
+        glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer_);
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture_);
+        glActiveTexture(GL_TEXTURE0);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture0_);
+        glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpackAlignment_);
+    }
+    ~SavedGlState() {
+        Set(GL_BLEND, blend_);
+        Set(GL_DEPTH_TEST, depthTest_);
+        Set(GL_CULL_FACE, cull_);
+        Set(GL_SCISSOR_TEST, scissor_);
+        glDepthMask(depthMask_);
+        glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+        glBlendFuncSeparate(blendSrcRgb_, blendDstRgb_, blendSrcAlpha_, blendDstAlpha_);
+        glUseProgram(program_);
+        glBindVertexArray(vertexArray_);
+        glBindBuffer(GL_ARRAY_BUFFER, arrayBuffer_);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture0_);
+        glActiveTexture(activeTexture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, unpackAlignment_);
+    }
+    SavedGlState(const SavedGlState&) = delete;
+    SavedGlState& operator=(const SavedGlState&) = delete;
+
+  private:
+    static void Set(GLenum capability, GLboolean on) {
+        if (on) {
+            glEnable(capability);
+        } else {
+            glDisable(capability);
+        }
+    }
+    GLboolean blend_, depthTest_, cull_, scissor_, depthMask_;
+    GLint viewport_[4];
+    GLint blendSrcRgb_, blendDstRgb_, blendSrcAlpha_, blendDstAlpha_;
+    GLint program_, vertexArray_, arrayBuffer_, activeTexture_, texture0_, unpackAlignment_;
+};
+
+void PrepareBlending() {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(const std::vector<std::filesystem::path>& fontFolders)
+    : fonts_(fontFolders), mesh_(fonts_) {
+    if (!program_.Build("interface", kVertexShader, kFragmentShader)) {
+        throw std::runtime_error("the interface shaders do not build (the log says why)");
+    }
+    matrixLocation_ = program_.Uniform("u_matrix");
+    GLint previousProgram = 0, previousArray = 0, previousBuffer = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &previousArray);
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &previousBuffer);
+    program_.Use();
+    glUniform1i(program_.Uniform("u_texture"), 0);
+
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    auto stride = static_cast<GLsizei>(sizeof(UiVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(UiVertex, rgba)));
+    glBindVertexArray(previousArray);
+    glBindBuffer(GL_ARRAY_BUFFER, previousBuffer);
+    glUseProgram(previousProgram);
+}
+
+UiRenderer::~UiRenderer() {
+    atlases_.clear();
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void UiRenderer::Draw(Engine& engine, int framebufferWidth, int framebufferHeight) {
+    auto screenWidth = static_cast<float>(engine.screenWidth());
+    auto screenHeight = static_cast<float>(engine.screenHeight());
+    float pixelsPerUnit = framebufferWidth / screenWidth;
+    Mat4 screen = glm::ortho(0.0f, screenWidth, 0.0f, screenHeight, -1.0f, 1.0f);
+    std::vector<Mat4> matrices;
+    mesh_.Clear();
+    for (const UiCanvasView& view : CollectCanvases(engine)) {
+        if (view.worldSpace)
+            continue;
+        mesh_.AddCanvas(view, pixelsPerUnit);
+        matrices.push_back(screen);
+    }
+    mesh_.Finish();
+
+    SavedGlState saved;
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    glDisable(GL_DEPTH_TEST);
+    PrepareBlending();
+    Submit(matrices);
+}
+
+void UiRenderer::DrawWorld(Engine& engine, const Mat4& viewProjection) {
+    std::vector<Mat4> matrices;
+    mesh_.Clear();
+    for (const UiCanvasView& view : CollectCanvases(engine)) {
+        if (!view.worldSpace)
+            continue;
+        mesh_.AddCanvas(view, 1);
+        matrices.push_back(viewProjection * view.world);
+    }
+    mesh_.Finish();
+
+    SavedGlState saved;
+    // Hidden behind walls like any object, but see-through panels must not
+    // hide what is drawn after them.
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    PrepareBlending();
+    Submit(matrices);
+}
+
+void UiRenderer::Submit(const std::vector<Mat4>& canvasMatrices) {
+    const std::vector<UiVertex>& vertices = mesh_.vertices();
+    lastBatchCount_ = static_cast<int>(mesh_.batches().size());
+    if (vertices.empty())
+        return;
+    program_.Use();
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
+                 vertices.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    int matrixFor = -1;
+    for (const UiBatch& batch : mesh_.batches()) {
+        if (batch.canvas != matrixFor) {
+            matrixFor = batch.canvas;
+            glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE,
+                               glm::value_ptr(canvasMatrices[matrixFor]));
+        }
+        glBindTexture(GL_TEXTURE_2D, TextureFor(batch));
+        glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
+    }
+    pictures_.Sweep();
+}
+
+GLuint UiRenderer::TextureFor(const UiBatch& batch) {
+    switch (batch.kind) {
+        case UiBatch::Kind::Picture:
+            return pictures_.Get(batch.picture);
+        case UiBatch::Kind::Glyphs:
+            return AtlasTextureFor(*batch.atlas);
+        case UiBatch::Kind::Plain:
+            break;
+    }
+    return pictures_.Get(nullptr);
+}
+
+GLuint UiRenderer::AtlasTextureFor(GlyphAtlas& atlas) {
+    std::unique_ptr<AtlasTexture>& entry = atlases_[&atlas];
+    if (!entry) {
+        entry = std::make_unique<AtlasTexture>();
+        glBindTexture(GL_TEXTURE_2D, entry->id);
+        SetSampling(true, false);
+        // One coverage channel read as white with that coverage as alpha.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    }
+    glBindTexture(GL_TEXTURE_2D, entry->id);
+    if (entry->version != atlas.version()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.width(), atlas.height(), 0, GL_RED,
+                     GL_UNSIGNED_BYTE, atlas.pixels().data());
+        entry->version = atlas.version();
+    }
+    return entry->id;
+}
+
+void DrawUi(UiRenderer& renderer, Engine& engine, int framebufferWidth, int framebufferHeight) {
+    renderer.Draw(engine, framebufferWidth, framebufferHeight);
+}
+
+}  // namespace rs

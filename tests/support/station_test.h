@@ -1,0 +1,44 @@
+#pragma once
+// The real station scene, headless: set store values first, then start().
+
+#include <string>
+
+#include "platform/prefs.h"
+#include "platform/ui/text.h"
+#include "scenes/scenes.h"
+#include "support/engine_test.h"
+
+namespace rs::testing {
+
+class StationTest : public EngineTest {
+protected:
+    StationTest() { RegisterScenes(engine().scenes()); }
+
+    // Loads the station and runs its first frame.
+    void start() {
+        engine().scenes().LoadScene("GasStation");
+        runFrames(1);
+    }
+    // Loads the station again, as a restart of the game does.
+    void restart() { start(); }
+
+    GameObject& object(const std::string& name) {
+        GameObject* found = GameObject::Find(name);
+        if (!found) {
+            // Hidden objects are found through the scene.
+            for (GameObject* candidate : engine().scenes().activeScene().allObjects()) {
+                if (candidate->name() == name) return *candidate;
+            }
+            ADD_FAILURE() << "no object named " << name;
+            std::abort();
+        }
+        return *found;
+    }
+    std::string text(const std::string& name) {
+        Text* widget = object(name).GetComponent<Text>();
+        return widget ? widget->text() : "<no text widget on " + name + ">";
+    }
+    bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
+};
+
+}  // namespace rs::testing
