@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <iostream>
 #include <thread>
+#include <utility>
 
+#include "app/scenario_runner.h"
 #include "app/store_settings.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -26,17 +28,19 @@ void RequestStop(int) {
     g_stopRequested = true;
 }
 
-// Headless runs with --seconds go at full speed; without, they keep real time
-// until interrupted, like a game left running.
-int RunHeadless(Engine& engine, double seconds) {
+// Headless runs with --seconds (or a script) go at full speed; without, they
+// keep real time until interrupted, like a game left running.
+int RunHeadless(Engine& engine, double seconds, const ScenarioRunner* script) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    if (seconds >= 0) {
+    if (seconds >= 0 || script) {
         double elapsed = 0;
-        while (elapsed < seconds - 1e-9 && !g_stopRequested) {
+        while (!g_stopRequested && (seconds < 0 || elapsed < seconds - 1e-9)) {
             engine.Frame();
             Clock& clock = engine.clock();
             elapsed += clock.timeScale() > 0 ? clock.deltaTime() : clock.unscaledDeltaTime();
+            if (script && script->finished())
+                return script->exitCode();
         }
         return 0;
     }
@@ -102,11 +106,28 @@ int RunGame(const GameOptions& options) {
                   << "'; the scenes are: " << SceneNames(engine.scenes()) << "\n";
         return 2;
     }
+    ScenarioRunner* runner = nullptr;
+    std::string pendingShot;
+    if (!options.scriptFile.empty()) {
+        std::string problem;
+        std::optional<Script> script = LoadScript(options.scriptFile, problem);
+        if (!script) {
+            std::cerr << "roadstop: " << problem << "\n";
+            return 2;
+        }
+        GameObject& holder = GameObject::Create("ScenarioRunner");
+        DontDestroyOnLoad(holder);
+        runner = &holder.AddComponent<ScenarioRunner>();
+        runner->script = std::move(*script);
+        if (!options.headless) {
+            runner->screenshot = [&pendingShot](const std::string& file) { pendingShot = file; };
+        }
+    }
     engine.scenes().LoadScene(start);
 
     int result;
     if (options.headless) {
-        result = RunHeadless(engine, options.seconds);
+        result = RunHeadless(engine, options.seconds, runner);
     } else {
 #ifdef ROADSTOP_HAS_WINDOW
         WindowOptions window;
@@ -116,12 +137,22 @@ int RunGame(const GameOptions& options) {
         window.vsync = options.vsync;
         window.screenshotFile = options.screenshot;
         window.seconds = options.seconds;
+        if (runner) {
+            window.screenshotRequest = [&pendingShot] { return std::exchange(pendingShot, {}); };
+            window.exitRequest = [runner]() -> std::optional<int> {
+                if (!runner->finished())
+                    return std::nullopt;
+                return runner->exitCode();
+            };
+        }
         result = RunWindow(engine, window);
 #else
         std::cerr << "roadstop: this build has no window; run it with --headless\n";
         result = 2;
 #endif
     }
+    if (runner && !runner->failure().empty())
+        std::cerr << "roadstop: " << runner->failure() << "\n";
     engine.prefs().Save();
     return result;
 }

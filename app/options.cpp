@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "app/scenario_script.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -87,6 +89,11 @@ ParseResult ParseGameOptions(const std::vector<std::string>& arguments) {
                 return result;
             }
             o.storeSettings.push_back(*text);
+        } else if (arg == "--script") {
+            const std::string* text = value("a script file");
+            if (!text)
+                return result;
+            o.scriptFile = *text;
         } else if (arg == "--trace") {
             const std::string* text = value("a file name");
             if (!text)
@@ -125,13 +132,17 @@ Runs Roadstop, the roadside fuel station and store.
   --set KEY=VALUE     write a saved-game entry before the first frame (repeatable),
                       with the type the key has in the game
   --trace FILE        write one line per log line, text change and store write
+  --script FILE       play a scenario script: it drives the player and checks the
+                      game; the run ends with the script (exit 1 at a failed line)
   --screenshot FILE   write the frame after --seconds N to FILE (PNG), then exit
   --width W, --height H
                       window size in pixels (default 1280 x 720)
   --fullscreen        fill the screen
   --no-vsync          do not wait for the display between frames
   --help              show this text
-)";
+
+Scenario script commands (one per line, # starts a comment):
+)" + ScriptCommandsHelp();
 }
 
 }  // namespace rs

@@ -24,6 +24,7 @@ struct GameOptions {
     bool help = false;
     std::vector<std::string> storeSettings;  // --set KEY=VALUE, in order
     std::string traceFile;
+    std::string scriptFile;  // --script: a scenario script drives the player
 };
 
 struct ParseResult {

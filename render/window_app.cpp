@@ -112,15 +112,22 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         workTimes.Add(SecondsBetween(now, SDL_GetPerformanceCounter()) * 1000);
 
         bool done = options.seconds >= 0 && elapsed >= options.seconds - 1e-9;
-        if (done && !options.screenshotFile.empty()) {
+        std::string requested = options.screenshotRequest ? options.screenshotRequest() : "";
+        for (const std::string& file : {done ? options.screenshotFile : std::string(), requested}) {
+            if (file.empty())
+                continue;
             glFinish();
-            if (!WritePng(ReadFramebuffer(width, height), options.screenshotFile))
+            if (!WritePng(ReadFramebuffer(width, height), file))
                 return 1;
-            Log::Info("screenshot written to " + options.screenshotFile);
+            Log::Info("screenshot written to " + file);
         }
         window.Swap();
         if (done)
             return 0;
+        if (options.exitRequest) {
+            if (std::optional<int> code = options.exitRequest())
+                return *code;
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 // (or OpenGL ES 3.0 where that is what the system offers), the engine's
 // frames, the 3D pass, the UI pass and the speakers.
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace rs {
@@ -18,6 +20,10 @@ struct WindowOptions {
     // < 0: runs until the window closes.
     double seconds = -1;
     std::string title = "Roadstop";
+    // Asked after each frame: a file to write the frame just drawn to, or empty.
+    std::function<std::string()> screenshotRequest;
+    // Asked after each frame: an exit code ends the loop (a finished script).
+    std::function<std::optional<int>()> exitRequest;
 };
 
 // Runs the engine's frames in a window until it is closed (or `seconds`

@@ -83,6 +83,23 @@ void FirstPersonController::Update() {
         transform().setPosition(at);
 }
 
+void FirstPersonController::LookAt(const Vec3& worldPoint) {
+    Transform* pivot = cameraPivot.get();
+    Vec3 eye = pivot ? pivot->position() : transform().position() + Vec3(0, eyeHeight, 0);
+    Vec3 toTarget = worldPoint - eye;
+    float flat = glm::length(Vec2(toTarget.x, toTarget.z));
+    if (flat < 1e-4f && std::abs(toTarget.y) < 1e-4f)
+        return;
+    if (flat > 1e-4f) {
+        float yaw = glm::degrees(std::atan2(toTarget.x, toTarget.z));
+        transform().setRotation(QuatFromEuler(Vec3(0, yaw, 0)));
+    }
+    // Looking down is a positive turn about x.
+    pitch_ = std::clamp(glm::degrees(std::atan2(-toTarget.y, flat)), -maxPitch, maxPitch);
+    if (pivot)
+        pivot->setLocalRotation(QuatFromEuler(Vec3(pitch_, 0, 0)));
+}
+
 void FirstPersonController::Look() {
     const Input& input = Engine::Current().input();
     const float yawInput = input.GetAxis("Mouse X");

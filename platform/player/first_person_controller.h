@@ -41,6 +41,10 @@ class FirstPersonController : public Behaviour {
     // Straight down, metres per second (negative while falling).
     float verticalSpeed() const { return verticalSpeed_; }
 
+    // Turns the body (yaw) and the camera pivot (pitch, within maxPitch) so the
+    // view looks at a world point, as a player turning towards it would.
+    void LookAt(const Vec3& worldPoint);
+
     void Awake() override;
     void OnEnable() override;
     void Update() override;

@@ -1,0 +1,279 @@
+#include "app/scenario_runner.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "app/store_settings.h"
+#include "platform/format.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/log.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/physics/physics.h"
+#include "platform/player/first_person_controller.h"
+#include "platform/prefs.h"
+#include "platform/trace.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
+
+namespace rs {
+namespace {
+
+bool ReadSeconds(const std::string& text, double& seconds) {
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(seconds) &&
+           seconds >= 0;
+}
+
+std::optional<KeyCode> ReadKey(const std::string& name) {
+    if (name.size() == 1 && std::isalpha(static_cast<unsigned char>(name[0]))) {
+        return static_cast<KeyCode>(std::tolower(static_cast<unsigned char>(name[0])));
+    }
+    if (name == "Escape")
+        return KeyCode::Escape;
+    if (name == "Space")
+        return KeyCode::Space;
+    if (name == "Return")
+        return KeyCode::Return;
+    if (name == "F3")
+        return KeyCode::F3;
+    int code = 0;
+    auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), code);
+    if (error == std::errc() && end == name.data() + name.size() && code > 0 &&
+        code < kKeyCodeCount) {
+        return static_cast<KeyCode>(code);
+    }
+    return std::nullopt;
+}
+
+// The middle of what the player sees of an object.
+Vec3 VisibleCentre(const GameObject& object) {
+    if (const auto* collider = object.GetComponent<Collider>())
+        return collider->bounds().center;
+    if (const auto* renderer = object.GetComponentInChildren<MeshRenderer>()) {
+        Vec3 centre, half;
+        renderer->WorldBounds(centre, half);
+        return centre;
+    }
+    return object.transform().position();
+}
+
+float Reach(const GameObject& object) {
+    if (const auto* collider = object.GetComponent<Collider>()) {
+        Vec3 extents = collider->bounds().extents;
+        return std::max(extents.x, extents.z);
+    }
+    return 0.3f;
+}
+
+std::string StoreText(const std::string& key) {
+    std::vector<std::pair<std::string, PrefValue>> entries = Prefs::Current()->Entries();
+    for (const auto& [name, value] : entries) {
+        if (name != key)
+            continue;
+        if (const int32_t* i = std::get_if<int32_t>(&value))
+            return std::to_string(*i);
+        if (const float* f = std::get_if<float>(&value))
+            return ShortestFloat(*f);
+        return std::get<std::string>(value);
+    }
+    return "(absent)";
+}
+
+}  // namespace
+
+bool IsShown(const GameObject& object) {
+    if (!object.activeInHierarchy())
+        return false;
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        const GameObject& level = t->gameObject();
+        if (const Canvas* canvas = level.GetComponent<Canvas>()) {
+            if (!canvas->enabled())
+                return false;
+        }
+        if (level.GetComponent<RectTransform>()) {
+            Vec3 scale = t->localScale();
+            if (scale.x == 0 || scale.y == 0)
+                return false;
+        }
+    }
+    return true;
+}
+
+void ScenarioRunner::Start() {
+    StartRoutine(Run());
+}
+
+Routine ScenarioRunner::Run() {
+    // The scene's first frame runs before the first line.
+    co_await NextFrame();
+    for (const ScriptCommand& command : script.commands) {
+        if (!Do(command))
+            break;
+        if (waitSeconds_ > 0) {
+            co_await Wait(waitSeconds_);
+            waitSeconds_ = 0;
+        }
+        if (lift_) {
+            Engine::Current().input().InjectTouch(0, TouchPhase::Ended, heldAt_);
+            lift_ = false;
+        }
+        // Every command takes effect before the next is read: a tap begins in the
+        // next frame, ends in the one after, and its click is handled late in that frame.
+        co_await NextFrame();
+        co_await NextFrame();
+        co_await EndOfFrame();
+    }
+    finished_ = true;
+    if (!failure_.empty())
+        Log::Error("script failed: " + failure_);
+}
+
+bool ScenarioRunner::Fail(const ScriptCommand& command, const std::string& why) {
+    failure_ = script.source + ":" + std::to_string(command.line) + ": " + why;
+    return false;
+}
+
+GameObject* ScenarioRunner::Named(const ScriptCommand& command, const std::string& name) {
+    GameObject* hidden = nullptr;
+    SceneManager& scenes = Engine::Current().scenes();
+    for (Scene* scene : {&scenes.activeScene(), &scenes.persistentScene()}) {
+        for (GameObject* object : scene->allObjects()) {
+            if (object->name() != name || object->destroyPending())
+                continue;
+            if (object->activeInHierarchy())
+                return object;
+            if (!hidden)
+                hidden = object;
+        }
+    }
+    if (!hidden)
+        Fail(command, "no object is named '" + name + "'");
+    return hidden;
+}
+
+bool ScenarioRunner::ButtonCentre(const ScriptCommand& command, GameObject& button, Vec2& pixel) {
+    const std::string& name = button.name();
+    auto* selectable = button.GetComponent<Selectable>();
+    auto* rect = button.GetComponent<RectTransform>();
+    if (!selectable || !rect)
+        return Fail(command, "'" + name + "' is not an on-screen button");
+    if (!IsShown(button))
+        return Fail(command, "the button '" + name + "' is hidden");
+    if (!selectable->interactable() || !selectable->enabled()) {
+        return Fail(command, "the button '" + name + "' cannot be used now");
+    }
+    pixel = rect->screenRect().center();
+    UiRaycastHit hit = EventSystem::Current().Raycast(pixel);
+    if (hit.selectable != selectable) {
+        std::string cover = hit.graphic ? "'" + hit.graphic->gameObject().name() + "'" : "nothing";
+        return Fail(command, "the button '" + name + "' is covered by " + cover);
+    }
+    return true;
+}
+
+bool ScenarioRunner::Do(const ScriptCommand& command) {
+    const std::string& verb = command.name;
+    const std::vector<std::string>& words = command.arguments;
+    Input& input = Engine::Current().input();
+
+    if (verb == "wait") {
+        if (!ReadSeconds(words[0], waitSeconds_))
+            return Fail(command, "wait takes seconds");
+        return true;
+    }
+    if (verb == "set") {
+        std::string problem = ApplyStoreSetting(words[0] + "=" + words[1]);
+        return problem.empty() || Fail(command, problem);
+    }
+    if (verb == "key") {
+        std::optional<KeyCode> key = ReadKey(words[0]);
+        if (!key)
+            return Fail(command, "there is no key '" + words[0] + "'");
+        input.InjectKeyTap(*key);
+        return true;
+    }
+    if (verb == "press" || verb == "hold") {
+        GameObject* button = Named(command, words[0]);
+        Vec2 pixel;
+        if (!button || !ButtonCentre(command, *button, pixel))
+            return false;
+        if (verb == "press") {
+            TapAt(input, pixel);
+            return true;
+        }
+        if (!ReadSeconds(words[1], waitSeconds_))
+            return Fail(command, "hold takes seconds");
+        input.InjectTouch(0, TouchPhase::Began, pixel);
+        heldAt_ = pixel;
+        lift_ = true;
+        return true;
+    }
+    if (verb == "screenshot") {
+        if (screenshot) {
+            screenshot(words[0]);
+        } else {
+            Log::Info("script: no window, so no screenshot " + words[0]);
+        }
+        return true;
+    }
+    if (verb == "expect-key") {
+        std::string held = StoreText(words[0]);
+        if (held == words[1])
+            return true;
+        return Fail(command,
+                    "the store holds " + held + " under '" + words[0] + "', not " + words[1]);
+    }
+
+    GameObject* object = Named(command, words[0]);
+    if (!object)
+        return false;
+    if (verb == "expect-visible" || verb == "expect-hidden") {
+        bool wanted = verb == "expect-visible";
+        if (IsShown(*object) == wanted)
+            return true;
+        return Fail(command, "'" + words[0] + "' is " + (wanted ? "hidden" : "shown"));
+    }
+    if (verb == "expect-text") {
+        auto* text = object->GetComponent<Text>();
+        if (!text)
+            return Fail(command, "'" + words[0] + "' has no text");
+        if (text->text() == words[1])
+            return true;
+        return Fail(command, "'" + words[0] + "' shows " + Quoted(text->text()) + ", not " +
+                                 Quoted(words[1]));
+    }
+
+    GameObject* player = GameObject::FindWithTag("Player");
+    auto* controller = player ? player->GetComponent<FirstPersonController>() : nullptr;
+    if (!controller)
+        return Fail(command, "there is no player (an object tagged \"Player\")");
+    if (verb == "goto") {
+        // Stand an arm's length in front of the object, on the side the player comes from.
+        Vec3 target = object->transform().position();
+        Vec3 away = player->transform().position() - target;
+        away.y = 0;
+        away = glm::length(away) > 1e-3f ? glm::normalize(away) : Vec3(0, 0, -1);
+        Vec3 stand = target + away * (Reach(*object) + 1.0f);
+        Vec3 onFloor;
+        if (NavMesh::SamplePosition(stand, 3.0f, onFloor)) {
+            stand = onFloor;
+        } else {
+            stand.y = player->transform().position().y;
+        }
+        player->transform().setPosition(stand + Vec3(0, 0.05f, 0));
+        controller->LookAt(VisibleCentre(*object));
+        Physics::SyncTransforms();
+        return true;
+    }
+    if (verb == "look") {
+        controller->LookAt(VisibleCentre(*object));
+        return true;
+    }
+    return Fail(command, "unknown command '" + verb + "'");
+}
+
+}  // namespace rs

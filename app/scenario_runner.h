@@ -1,0 +1,49 @@
+#pragma once
+// Plays a scenario script in the running game: it moves the player, turns
+// the view, presses on-screen buttons through the same input a finger gives,
+// and checks texts, store values and what is shown. The first failed check
+// (or a name that matches no object) stops the script with its line number.
+
+#include <functional>
+#include <string>
+
+#include "app/scenario_script.h"
+#include "platform/game_object.h"
+
+namespace rs {
+
+class ScenarioRunner : public Behaviour {
+  public:
+    Script script;
+    // Writes the frame being drawn to a file; empty when there is no window.
+    std::function<void(const std::string& file)> screenshot;
+
+    void Start() override;
+
+    bool finished() const { return finished_; }
+    // 0 when every line passed.
+    int exitCode() const { return failure_.empty() ? 0 : 1; }
+    // "FILE:LINE: what differed", or empty.
+    const std::string& failure() const { return failure_; }
+
+  private:
+    Routine Run();
+    // Runs one command; returns false (with failure_ set) when it failed.
+    bool Do(const ScriptCommand& command);
+    bool Fail(const ScriptCommand& command, const std::string& why);
+    GameObject* Named(const ScriptCommand& command, const std::string& name);
+    bool ButtonCentre(const ScriptCommand& command, GameObject& button, Vec2& pixel);
+
+    bool finished_ = false;
+    std::string failure_;
+    // Set by `hold`: the finger to lift once the wait is over.
+    Vec2 heldAt_{0, 0};
+    double waitSeconds_ = 0;
+    bool lift_ = false;
+};
+
+// Shown on screen: active in the hierarchy, and for interface objects on an
+// enabled canvas with no zero scale above them.
+bool IsShown(const GameObject& object);
+
+}  // namespace rs

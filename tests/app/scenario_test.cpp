@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "app/scenario_runner.h"
+#include "app/scenario_script.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "support/engine_test.h"
+
+namespace rs {
+namespace {
+
+using testing::EngineTest;
+
+TEST(ScenarioScript, reads_commands_words_and_quotes_and_skips_comments) {
+    std::string error;
+    auto script = ParseScript(
+        "# one fuel sale\n\nwait 1.5\nexpect-text TaskText \"Fill \\\"The\\\" Gas\"  # note\n"
+        "hold PetrolFillBtn 4\n",
+        "sale.txt", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->commands.size(), 3u);
+    EXPECT_EQ(script->commands[0].line, 3);
+    EXPECT_EQ(script->commands[1].arguments,
+              (std::vector<std::string>{"TaskText", "Fill \"The\" Gas"}));
+    EXPECT_EQ(script->commands[2].name, "hold");
+}
+
+TEST(ScenarioScript, a_broken_line_is_refused_with_its_number) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    for (const Case& c : {
+             Case{"wait 1\njump Pump\n", "s.txt:2: unknown command 'jump'"},
+             Case{"press\n", "s.txt:1: 'press' is written press NAME"},
+             Case{"wait 1\n\nexpect-text TaskText \"open\n", "s.txt:3: a quote is not closed"},
+         }) {
+        std::string error;
+        EXPECT_FALSE(ParseScript(c.text, "s.txt", error));
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
+class ScenarioRunnerTest : public EngineTest {
+  protected:
+    ScenarioRunnerTest() {
+        Engine::BuildScope build;
+        GameObject& canvasObject = CreateUiObject("Hud");
+        canvasObject.AddComponent<Canvas>();
+        canvasObject.GetComponent<RectTransform>()->Fill();
+        GameObject& button = CreateUiObject("OrderBtn", &canvasObject.transform());
+        button.GetComponent<RectTransform>()->PlaceAt({0.5f, 0.5f}, {0, 0}, {200, 80});
+        button.AddComponent<Image>();
+        GameObject& line = CreateUiObject("TaskText", &canvasObject.transform());
+        line.GetComponent<RectTransform>()->PlaceAt({0.5f, 1}, {0, -40}, {600, 40});
+        label = &line.AddComponent<Text>();
+        button.AddComponent<Button>().onClick.AddListener([this] {
+            label->setText("<color=yellow>Ordered</color>");
+            Prefs::SetInt("Coins", 450);
+        });
+        GameObject& hidden = CreateUiObject("HiddenBtn", &canvasObject.transform());
+        hidden.AddComponent<Image>();
+        hidden.AddComponent<Button>();
+        hidden.SetActive(false);
+    }
+
+    ScenarioRunner& run(const std::string& text) {
+        std::string error;
+        auto script = ParseScript(text, "road.txt", error);
+        EXPECT_TRUE(script) << error;
+        ScenarioRunner& runner = make("Runner").AddComponent<ScenarioRunner>();
+        runner.script = *script;
+        Log::SetConsoleEnabled(false);
+        for (int frame = 0; frame < 2000 && !runner.finished(); ++frame)
+            runFrames(1);
+        Log::SetConsoleEnabled(true);
+        EXPECT_TRUE(runner.finished());
+        return runner;
+    }
+    Text* label = nullptr;
+};
+
+TEST_F(ScenarioRunnerTest, presses_buttons_like_a_finger_and_checks_what_changed) {
+    ScenarioRunner& runner =
+        run("expect-text TaskText \"\"\n"
+            "press OrderBtn\n"
+            "expect-text TaskText \"<color=yellow>Ordered</color>\"\n"
+            "expect-key Coins 450\n"
+            "set Coins 20\n"
+            "expect-key Coins 20\n"
+            "expect-visible OrderBtn\n"
+            "expect-hidden HiddenBtn\n"
+            "wait 2\n");
+    EXPECT_EQ(runner.failure(), "");
+    EXPECT_EQ(runner.exitCode(), 0);
+    EXPECT_GE(Time::time(), 2.0f);
+}
+
+TEST_F(ScenarioRunnerTest, the_first_failed_line_stops_the_run_with_what_differed) {
+    struct Case {
+        const char* script;
+        const char* failure;
+    };
+    for (const Case& c : {
+             Case{"expect-key Coins 5\n",
+                  "road.txt:1: the store holds (absent) under 'Coins', not 5"},
+             Case{"press OrderBtn\nexpect-text TaskText \"Done\"\nexpect-key Coins 1\n",
+                  "road.txt:2: 'TaskText' shows \"<color=yellow>Ordered</color>\", not \"Done\""},
+             Case{"press HiddenBtn\n", "road.txt:1: the button 'HiddenBtn' is hidden"},
+             Case{"wait 1\nlook Nowhere\n", "road.txt:2: no object is named 'Nowhere'"},
+             Case{"expect-hidden OrderBtn\n", "road.txt:1: 'OrderBtn' is shown"},
+         }) {
+        ScenarioRunner& runner = run(c.script);
+        EXPECT_EQ(runner.failure(), c.failure);
+        EXPECT_EQ(runner.exitCode(), 1);
+        Destroy(runner.gameObject());
+        label->setText("");
+        runFrames(1);
+    }
+}
+
+}  // namespace
+}  // namespace rs
