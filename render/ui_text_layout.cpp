@@ -39,10 +39,12 @@ std::vector<Char> MeasureChars(const std::vector<TextRun>& runs, const FontLibra
                 advance = 4 * face.Advance(' ', size);
             } else if (c != '\n') {
                 advance = face.Advance(c, size);
-                // Kerning only between neighbours of one style on one line.
+                // Kerning moves this glyph closer to the one before it, so it
+                // belongs to that one's advance. Only between neighbours of one
+                // style on one line.
                 if (!chars.empty() && chars.back().style == &run.style &&
                     chars.back().codepoint != '\n') {
-                    advance += face.Kerning(chars.back().codepoint, c, size);
+                    chars.back().advance += face.Kerning(chars.back().codepoint, c, size);
                 }
             }
             chars.push_back({c, &run.style, size, advance});
