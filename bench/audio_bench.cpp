@@ -12,7 +12,8 @@ namespace {
 
 void BM_MakeEveryGameClip(benchmark::State& state) {
     for (auto _ : state) {
-        for (std::string_view name : GameClipNames()) benchmark::DoNotOptimize(MakeGameClip(name));
+        for (std::string_view name : GameClipNames())
+            benchmark::DoNotOptimize(MakeGameClip(name));
     }
 }
 BENCHMARK(BM_MakeEveryGameClip)->Unit(benchmark::kMillisecond);
@@ -20,7 +21,8 @@ BENCHMARK(BM_MakeEveryGameClip)->Unit(benchmark::kMillisecond);
 void BM_MixOneDeviceBuffer(benchmark::State& state) {
     std::vector<Voice> voices;
     for (std::string_view name : GameClipNames()) {
-        if (voices.size() == static_cast<size_t>(state.range(0))) break;
+        if (voices.size() == static_cast<size_t>(state.range(0)))
+            break;
         Voice voice;
         voice.clip = GameClip(name);
         voice.loop = true;

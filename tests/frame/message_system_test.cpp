@@ -7,7 +7,7 @@ namespace rs {
 namespace {
 
 class MessageSystemTest : public testing::EngineTest {
-protected:
+  protected:
     MessageSystemTest() {
         Engine::BuildScope build;
         GameObject& banner = make("c_MessageLog");

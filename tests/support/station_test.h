@@ -11,7 +11,7 @@
 namespace rs::testing {
 
 class StationTest : public EngineTest {
-protected:
+  protected:
     StationTest() { RegisterScenes(engine().scenes()); }
 
     // Loads the station and runs its first frame.
@@ -27,7 +27,8 @@ protected:
         if (!found) {
             // Hidden objects are found through the scene.
             for (GameObject* candidate : engine().scenes().activeScene().allObjects()) {
-                if (candidate->name() == name) return *candidate;
+                if (candidate->name() == name)
+                    return *candidate;
             }
             ADD_FAILURE() << "no object named " << name;
             std::abort();
