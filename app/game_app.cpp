@@ -10,6 +10,7 @@
 
 #include "app/scenario_runner.h"
 #include "app/store_settings.h"
+#include "frame/application_quit.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -41,13 +42,15 @@ int RunHeadless(Engine& engine, double seconds, const ScenarioRunner* script) {
             elapsed += clock.timeScale() > 0 ? clock.deltaTime() : clock.unscaledDeltaTime();
             if (script && script->finished())
                 return script->exitCode();
+            if (ApplicationQuitRequested())
+                return 0;
         }
         return 0;
     }
     auto next = std::chrono::steady_clock::now();
     const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(engine.options().frameSeconds));
-    while (!g_stopRequested) {
+    while (!g_stopRequested && !ApplicationQuitRequested()) {
         engine.Frame();
         next += frame;
         std::this_thread::sleep_until(next);
@@ -139,12 +142,14 @@ int RunGame(const GameOptions& options) {
         window.seconds = options.seconds;
         if (runner) {
             window.screenshotRequest = [&pendingShot] { return std::exchange(pendingShot, {}); };
-            window.exitRequest = [runner]() -> std::optional<int> {
-                if (!runner->finished())
-                    return std::nullopt;
-                return runner->exitCode();
-            };
         }
+        window.exitRequest = [runner]() -> std::optional<int> {
+            if (runner && runner->finished())
+                return runner->exitCode();
+            if (ApplicationQuitRequested())
+                return 0;
+            return std::nullopt;
+        };
         result = RunWindow(engine, window);
 #else
         std::cerr << "roadstop: this build has no window; run it with --headless\n";

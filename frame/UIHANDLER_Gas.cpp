@@ -1,9 +1,56 @@
 #include "frame/UIHANDLER_Gas.h"
 
+#include <algorithm>
+#include <string>
+
+#include "frame/AudioClipsSource_Gas.h"
+#include "frame/GamePlayHandler_Gas.h"
 #include "frame/instance_rules.h"
+#include "frame/pref_keys.h"
+#include "platform/engine.h"
+#include "platform/format.h"
+#include "platform/log.h"
 #include "platform/tween.h"
 
 namespace rs {
+namespace {
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+void SetText(const Ref<Text>& text, std::string value) {
+    if (text)
+        text->setText(std::move(value));
+}
+
+// Moves the gauge a share `t` of the way to its target, so it glides rather
+// than jumps when a value changes (and stands still while the game is paused).
+void EaseFill(const Ref<Image>& gauge, float target, float t) {
+    if (gauge)
+        gauge->setFillAmount(gauge->fillAmount() + (target - gauge->fillAmount()) * t);
+}
+
+// Appends one pause-screen widget's scale to `sequence`; the pop plays on
+// real time because game time stands still behind the pause screen.
+void AppendScale(const Sequence& sequence, const Ref<GameObject>& widget, float to) {
+    if (!widget)
+        return;
+    sequence.Append(Tweens::Scale(widget->transform(), to, UIHANDLER_Gas::kPauseStepSeconds)
+                        .SetEase(Ease::InOutBack));
+}
+
+// A new open or close replaces one still playing, so the two never fight
+// over the same widgets.
+void StopPauseAnimations(std::initializer_list<const Ref<GameObject>*> widgets) {
+    for (const Ref<GameObject>* widget : widgets) {
+        if (*widget)
+            Tweens::Kill((*widget)->transform());
+    }
+}
+
+}  // namespace
 
 void UIHANDLER_Gas::Awake() {
     RegisterOverwrite(instance, *this);
@@ -12,6 +59,102 @@ void UIHANDLER_Gas::Awake() {
 void UIHANDLER_Gas::Start() {
     if (TaskCompleteImg)
         Tweens::Scale(TaskCompleteImg->transform(), 0.0f, 0.0001f);
+}
+
+void UIHANDLER_Gas::Update() {
+    EaseGauges();
+    WriteTexts();
+    if (Prefs::GetInt(Keys::Coins) < 0)
+        Prefs::SetInt(Keys::Coins, 0);
+    ShowWarningIcons();
+    // The rp half of the progress rule comes after the icons, as the display
+    // always did; the coin half ran above, right after the texts.
+    if (Prefs::GetInt(Keys::Rp) < 0)
+        Prefs::SetInt(Keys::Rp, 0);
+    if (Prefs::GetInt(Keys::Rp) >= 100) {
+        Prefs::SetInt(Keys::Rp, 0);
+        Prefs::SetInt(Keys::Level, Prefs::GetInt(Keys::Level) + 1);
+    }
+}
+
+void UIHANDLER_Gas::EaseGauges() {
+    const float t = std::clamp(2 * Time::deltaTime(), 0.0f, 1.0f);
+    trashvalue = (10 - Prefs::GetInt(Keys::Trash)) / 10.0f;
+    EaseFill(trashImg, trashvalue, t);
+    PetrolValue = Prefs::GetInt(Keys::Petrol) / 100.0f;
+    EaseFill(PetrolImage, PetrolValue, t);
+    ShopStockValue = Prefs::GetInt(Keys::ShopStock) / 10.0f;
+    EaseFill(ShopStockImage, ShopStockValue, t);
+}
+
+void UIHANDLER_Gas::WriteTexts() {
+    const std::string coins = "$" + ToString(Prefs::GetInt(Keys::Coins));
+    SetText(CoinText, coins);
+    SetText(CoinText2, coins);
+    SetText(PetrolText, ToString(Prefs::GetInt(Keys::Petrol)) + "KG");
+    SetText(RP, "<color=white>" + ToString(Prefs::GetInt(Keys::Rp)) + "</color>RP");
+    SetText(lEVEL, "LEVEL <color=white>" + ToString(Prefs::GetInt(Keys::Level) + 1) + "</color>");
+}
+
+void UIHANDLER_Gas::ShowWarningIcons() {
+    SetShown(NoCustomer, Prefs::GetInt(Keys::Trash) > 9);
+    SetShown(NoStock, Prefs::GetInt(Keys::ShopStock) < 1);
+    SetShown(NoFuel, Prefs::GetInt(Keys::Petrol) < 11);
+}
+
+void UIHANDLER_Gas::WarningTextHide() {
+    Invoke([this] { HideText(); }, kWarningSeconds);
+}
+
+void UIHANDLER_Gas::HideText() {
+    GamePlayHandler_Gas* lines = GamePlayHandler_Gas::instance.get();
+    if (!lines)
+        return;
+    SetText(lines->WarningText, "");
+    SetText(lines->TaskText, "");
+}
+
+void UIHANDLER_Gas::onPausebtnClick() {
+    if (PauseCanvas)
+        PauseCanvas->setEnabled(true);
+    SetShown(PausePannel, true);
+
+    StopPauseAnimations({&PauseBG, &HomeBtn, &ResumeBtn});
+    Sequence open = Tweens::NewSequence(this).SetUnscaled(true);
+    AppendScale(open, PauseBG, 1);
+    AppendScale(open, HomeBtn, 1);
+    AppendScale(open, ResumeBtn, 1);
+
+    PlayEffect(&AudioClipsSource_Gas::ComputerClip);
+    Pause = true;
+    Time::setTimeScale(0);
+    Log::Info("PauseBtnClick");
+    // An interstitial goes here once the game has an ad manager.
+}
+
+void UIHANDLER_Gas::Resume() {
+    Pause = false;
+
+    StopPauseAnimations({&PauseBG, &HomeBtn, &ResumeBtn});
+    Sequence close = Tweens::NewSequence(this).SetUnscaled(true);
+    AppendScale(close, ResumeBtn, 0);
+    AppendScale(close, HomeBtn, 0);
+    AppendScale(close, PauseBG, 0);
+    close.AppendCallback([this] {
+        SetShown(PausePannel, false);
+        if (PauseCanvas)
+            PauseCanvas->setEnabled(false);
+    });
+
+    PlayEffect(&AudioClipsSource_Gas::ComputerClip);
+    // The game moves again at once; the screen closes over it.
+    Time::setTimeScale(1);
+}
+
+void UIHANDLER_Gas::Home() {
+    // Time scale is process-wide: leaving paused would freeze the next scene.
+    Time::setTimeScale(1);
+    Engine::Current().scenes().LoadScene("Loading");
 }
 
 }  // namespace rs

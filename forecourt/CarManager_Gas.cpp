@@ -1,0 +1,287 @@
+#include "forecourt/CarManager_Gas.h"
+
+#include <algorithm>
+
+#include "forecourt/CarInOut_Gas.h"
+#include "forecourt/CarSpawnHandler_Gas.h"
+#include "forecourt/CarWashhandler_Gas.h"
+#include "forecourt/GasStationManager_Gas.h"
+#include "forecourt/TrashSpawnHandler_Gas.h"
+#include "frame/AudioClipsSource_Gas.h"
+#include "frame/GamePlayHandler_Gas.h"
+#include "frame/PlayerRaycastManager_Gas.h"
+#include "frame/UIHANDLER_Gas.h"
+#include "frame/instance_rules.h"
+#include "frame/pref_keys.h"
+#include "guidance/PathHandler_Gas.h"
+#include "platform/animation/animator.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/log.h"
+#include "platform/physics/collider.h"
+#include "platform/prefs.h"
+#include "platform/time.h"
+
+namespace rs {
+namespace {
+
+constexpr int kArrivalsPerLitter = 2;
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+void SetTaskLine(const char* text) {
+    if (GamePlayHandler_Gas* game = GamePlayHandler_Gas::instance.get()) {
+        if (game->TaskText)
+            game->TaskText->setText(text);
+    }
+}
+
+// A HUD badge's gauge is the image on its first child.
+Image* BadgeGauge(const Ref<GameObject>& badge) {
+    if (!badge || badge->transform().childCount() == 0)
+        return nullptr;
+    return badge->transform().GetChild(0)->gameObject().GetComponent<Image>();
+}
+
+CarInOut_Gas* DriverOf(const Ref<GameObject>& driver) {
+    return driver ? driver->GetComponent<CarInOut_Gas>() : nullptr;
+}
+
+void CountTrashArrival() {
+    TrashSpawnHandler_Gas* trash = TrashSpawnHandler_Gas::instance.get();
+    if (!trash)
+        return;
+    trash->Trashindex += 1;
+    if (trash->Trashindex >= kArrivalsPerLitter) {
+        trash->trashSpawn();
+        trash->Trashindex = 0;
+    }
+}
+
+}  // namespace
+
+void ShowPlayerPipe(bool shown) {
+    PlayerRaycastManager_Gas* hands = PlayerRaycastManager_Gas::instance.get();
+    if (!hands || !hands->PetrolPipe)
+        return;
+    for (MeshRenderer* mesh : hands->PetrolPipe->GetComponentsInChildren<MeshRenderer>(true))
+        mesh->enabled = shown;
+}
+
+const char* CarManager_Gas::BayTag() const {
+    return WashingCar ? "GasStation2" : "GasStation";
+}
+
+void CarManager_Gas::Awake() {
+    RegisterOverwrite(instance, *this);
+    if (GasStationManager_Gas* pump = GasStationManager_Gas::instance.get())
+        TimeToWait = pump->CarTimeToWait;
+    if (TimeFillImage)
+        TimeFillImage->setFillAmount(0);
+    AD = GetComponent<AudioSource>();
+    SetShown(TimerBG, false);
+    washSlotHeld_ = WashingCar;
+}
+
+Ref<GameObject> CarManager_Gas::WaitingBadge() const {
+    UIHANDLER_Gas* hud = UIHANDLER_Gas::instance.get();
+    if (!hud)
+        return {};
+    return WashingCar ? hud->WashCarWaitingImg : hud->CarWaitingImg;
+}
+
+void CarManager_Gas::Update() {
+    if (!Gasstationstop)
+        return;
+    GasStationManager_Gas* pump = GasStationManager_Gas::instance.get();
+    if (!pump || pump->CarTimeToWait <= 0 || !TimeFillImage)
+        return;
+    const float ratio = TimeToWait / pump->CarTimeToWait;
+    const float t = std::clamp(2 * Time::deltaTime(), 0.0f, 1.0f);
+    const float f = TimeFillImage->fillAmount();
+    TimeFillImage->setFillAmount(f + (ratio - f) * t);
+    if (Image* badge = BadgeGauge(WaitingBadge())) {
+        const float g = TimeFillImage->fillAmount();
+        badge->setFillAmount(g + (ratio - g) * t);
+    }
+}
+
+void CarManager_Gas::SetAi(RouteMode mode) {
+    if (auto* ai = GetComponent<RouteFollower>())
+        ai->mode = mode;
+}
+
+void CarManager_Gas::SetEngineSound(bool on) {
+    if (AD)
+        AD->setEnabled(on);
+}
+
+void CarManager_Gas::Halt() {
+    SetAi(RouteMode::Hold);
+    SetEngineSound(false);
+}
+
+void CarManager_Gas::Release() {
+    SetAi(RouteMode::Drive);
+    SetEngineSound(true);
+}
+
+void CarManager_Gas::OnTriggerEnter(Collider& other) {
+    const GameObject& what = other.gameObject();
+    if (what.CompareTag("Car")) {
+        if (!isStopped) {
+            Halt();
+            isStopped = true;
+        }
+    } else if (what.CompareTag("Player")) {
+        Halt();
+        PlayerStopped = true;
+        PlayEffect(&AudioClipsSource_Gas::Horn);
+    } else if (what.CompareTag(BayTag())) {
+        CarInOut_Gas* driver = DriverOf(Driver);
+        if (driver && !driver->DealDone)
+            ArriveInBay();
+    } else if (what.CompareTag("EndPos")) {
+        if (!WashingCar) {
+            if (CarSpawnHandler_Gas* spawner = CarSpawnHandler_Gas::instance.get())
+                spawner->ActiveCars = std::max(0, spawner->ActiveCars - 1);
+        }
+        Destroy(gameObject());
+    }
+}
+
+void CarManager_Gas::ArriveInBay() {
+    const Ref<GameObject> badge = WaitingBadge();
+    SetShown(badge, true);
+    if (Image* gauge = BadgeGauge(badge))
+        gauge->setFillAmount(1);
+    if (WashingCar) {
+        if (CarWashhandler_Gas* wash = CarWashhandler_Gas::instance.get()) {
+            if (wash->FillImg)
+                wash->FillImg->setFillAmount(0);
+        }
+        Log::Info("Hello");
+    }
+    SetShown(TimerBG, true);
+    if (TimeFillImage)
+        TimeFillImage->setFillAmount(1);
+    SetAi(RouteMode::Hold);
+    CarOut();
+    if (CarInOut_Gas* driver = DriverOf(Driver))
+        driver->DealDone = true;
+    if (WashingCar) {
+        SetTaskLine("Car For Wash Is Arrive Go And Wash");
+    } else {
+        SetTaskLine("Car Has Arrive Go and Fill GAS");
+        if (Prefs::GetInt(Keys::FirstTimeCar) == 0) {
+            PathHandler_Gas* path = PathHandler_Gas::Instnace.get();
+            PlayerRaycastManager_Gas* hands = PlayerRaycastManager_Gas::instance.get();
+            if (path && hands && hands->PetrolPipe)
+                path->ShowPath(*hands->PetrolPipe);
+        }
+    }
+    PlayEffect(&AudioClipsSource_Gas::Horn);
+    CountTrashArrival();
+    Gasstationstop = true;
+    SetEngineSound(false);
+}
+
+void CarManager_Gas::OnTriggerExit(Collider& other) {
+    const GameObject& what = other.gameObject();
+    if (what.CompareTag("Car")) {
+        if (!Gasstationstop && !PlayerStopped) {
+            Log::Info("Exit");
+            Release();
+            Go = true;
+            isStopped = false;
+        }
+    } else if (what.CompareTag(BayTag())) {
+        Gasstationstop = false;
+        SetEngineSound(true);
+    } else if (what.CompareTag("Player")) {
+        if (!Gasstationstop) {
+            PlayerStopped = false;
+            Release();
+            isStopped = false;
+        }
+    }
+}
+
+void CarManager_Gas::CarOut() {
+    Invoke([this] { PlayerGetOut(); }, 1);
+}
+
+void CarManager_Gas::PlayerGetOut() {
+    if (CarInOut_Gas* driver = DriverOf(Driver))
+        driver->CarOut();
+    if (!WashingCar)
+        SetShown(CarPetrolFiller, true);
+    waiting_ = true;
+    StartRoutine(Countdown());
+}
+
+Routine CarManager_Gas::Countdown() {
+    co_await Wait(1);
+    while (TimeToWait > 0) {
+        TimeToWait -= 1;
+        co_await Wait(1);
+    }
+    SetShown(TimerBG, false);
+    // Getting back in clears the task line, so the farewell is written after it.
+    PlayerGetIn();
+    SetTaskLine("Car Has Left U");
+    SetShown(CarPetrolFiller, false);
+    Prefs::SetInt(Keys::Rp, Prefs::GetInt(Keys::Rp) - kLeavePenaltyRp);
+    SetShown(WaitingBadge(), false);
+    // Nobody will wash this car now, so the next wash customer may come.
+    if (WashingCar)
+        ReleaseWashSlot();
+}
+
+void CarManager_Gas::PlayerGetIn() {
+    waiting_ = false;
+    ShowPlayerPipe(true);
+    SetShown(pumpAnimation, false);
+    if (CarInOut_Gas* driver = DriverOf(Driver))
+        driver->CarIn();
+    SetTaskLine("");
+}
+
+void CarManager_Gas::PlayerGetInn() {
+    waiting_ = false;
+    if (CarInOut_Gas* driver = DriverOf(Driver))
+        driver->CarInn();
+    SetTaskLine("");
+    if (WashingCar) {
+        ReleaseWashSlot();
+        Destroy(gameObject(), 15);
+    }
+}
+
+void CarManager_Gas::ReleaseWashSlot() {
+    if (!washSlotHeld_)
+        return;
+    washSlotHeld_ = false;
+    if (CarSpawnHandler_Gas* spawner = CarSpawnHandler_Gas::instance.get())
+        spawner->ActiveWashCars = std::max(0, spawner->ActiveWashCars - 1);
+}
+
+void CarManager_Gas::PumpInAnimation() {
+    ShowPlayerPipe(false);
+    SetShown(pumpAnimation, true);
+}
+
+void CarManager_Gas::PumpBackAnim() {
+    if (pumpAnimation) {
+        if (auto* nozzle = pumpAnimation->GetComponentInChildren<Animator>(true))
+            nozzle->SetBool("PumpOut", true);
+    }
+    Invoke([this] { PlayerGetIn(); }, 1);
+    Prefs::SetInt(Keys::FirstTimeCar, 1);
+    if (PathHandler_Gas* path = PathHandler_Gas::Instnace.get())
+        path->HidePath();
+}
+
+}  // namespace rs

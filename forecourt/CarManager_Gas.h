@@ -1,0 +1,77 @@
+#pragma once
+// One customer car's life: driving its route, halting behind another car or in
+// front of the player, arriving in its service bay, the patience countdown
+// while its driver waits, and the driver getting out and back in.
+//
+// The behaviour sits on the car's root object, which also carries the route
+// follower, the engine sound and the sensor trigger at the front. The car's
+// body collider (tagged "Car") is a child, so the car's own sensor never hears
+// it and other cars' sensors and the bays do.
+
+#include "platform/audio/audio_source.h"
+#include "platform/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/vehicle/route_follower.h"
+
+namespace rs {
+
+class CarManager_Gas : public Behaviour {
+  public:
+    // The newest car; nothing reads it.
+    static inline Ref<CarManager_Gas> instance;
+
+    Ref<GameObject> Driver;
+    // Patience left, in seconds.
+    float TimeToWait = 0;
+    // The marker on the fuel flap; its parent is the flap the pump swings open.
+    Ref<GameObject> CarPetrolFiller;
+    Ref<Image> TimeFillImage;
+    Ref<GameObject> TimerBG;
+    bool Gasstationstop = false;
+    // The nozzle that sits in the filler while the car is fuelled.
+    Ref<GameObject> pumpAnimation;
+    bool Go = false;
+    // Set by the wash-car models: this car comes for a wash, not for fuel.
+    bool WashingCar = false;
+
+    static constexpr int kLeavePenaltyRp = 10;
+
+    void Awake() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    void CarOut();
+    void PlayerGetOut();
+    void PlayerGetIn();
+    void PlayerGetInn();
+    void PumpInAnimation();
+    void PumpBackAnim();
+
+    // The driver is out and has not yet been sent back in.
+    bool IsWaiting() const { return waiting_; }
+    // "GasStation" for a fuel car, "GasStation2" for a wash car.
+    const char* BayTag() const;
+
+  private:
+    Routine Countdown();
+    void ArriveInBay();
+    void Halt();
+    void Release();
+    void SetEngineSound(bool on);
+    void SetAi(RouteMode mode);
+    // Gives the wash slot back once, however the visit ended.
+    void ReleaseWashSlot();
+    Ref<GameObject> WaitingBadge() const;
+
+    bool isStopped = false;
+    bool PlayerStopped = false;
+    Ref<AudioSource> AD;
+    bool waiting_ = false;
+    bool washSlotHeld_ = false;
+};
+
+// Shows or hides the meshes of the player's fuel pipe, if the player has one.
+void ShowPlayerPipe(bool shown);
+
+}  // namespace rs

@@ -1,0 +1,256 @@
+#include "forecourt/GasStationManager_Gas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "forecourt/CarManager_Gas.h"
+#include "frame/AudioClipsSource_Gas.h"
+#include "frame/GamePlayHandler_Gas.h"
+#include "frame/SoundManager_Gas.h"
+#include "frame/UIHANDLER_Gas.h"
+#include "frame/instance_rules.h"
+#include "frame/pref_keys.h"
+#include "platform/format.h"
+#include "platform/log.h"
+#include "platform/physics/collider.h"
+#include "platform/prefs.h"
+#include "platform/random.h"
+#include "platform/time.h"
+#include "platform/tween.h"
+
+namespace rs {
+namespace {
+
+const Vec3 kFlapOpen{-89.98f, 140, 0};
+const Vec3 kFlapShut{-89.98f, 0, 0};
+constexpr float kFlapSeconds = 0.2f;
+constexpr float kCoinFlightSeconds = 1;
+constexpr float kCoinReturnSeconds = 0.1f;
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+    if (object)
+        object->SetActive(shown);
+}
+
+void SetTaskLine(const char* text) {
+    if (GamePlayHandler_Gas* game = GamePlayHandler_Gas::instance.get()) {
+        if (game->TaskText)
+            game->TaskText->setText(text);
+    }
+}
+
+void SetCarWaitingBadge(bool shown) {
+    if (UIHANDLER_Gas* hud = UIHANDLER_Gas::instance.get())
+        SetShown(hud->CarWaitingImg, shown);
+}
+
+void StopEffects() {
+    if (SoundManager_Gas* sound = SoundManager_Gas::Instance()) {
+        if (sound->_FGAudioSource)
+            sound->_FGAudioSource->Stop();
+    }
+}
+
+void AddToKey(const char* key, int amount) {
+    Prefs::SetInt(key, Prefs::GetInt(key) + amount);
+}
+
+void TurnFlap(const CarManager_Gas& customer, const Vec3& angles) {
+    if (!customer.CarPetrolFiller)
+        return;
+    if (Transform* flap = customer.CarPetrolFiller->transform().parent())
+        Tweens::RotateLocal(*flap, angles, kFlapSeconds);
+}
+
+}  // namespace
+
+void GasStationManager_Gas::Awake() {
+    RegisterOverwrite(instance, *this);
+}
+
+void GasStationManager_Gas::Start() {
+    mediationHandler = FindObjectOfType<MediationHandler>();
+}
+
+void GasStationManager_Gas::ShowOrderIcon(int steps) {
+    if (!PetrolFillImageParent)
+        return;
+    Transform& icons = PetrolFillImageParent->transform();
+    for (int i = 0; i < icons.childCount(); ++i)
+        icons.GetChild(i)->gameObject().SetActive(i == steps - 1);
+}
+
+void GasStationManager_Gas::FillPetroll() {
+    const int steps = Random::Range(1, kLargestStep + 1);
+    ShowOrderIcon(steps);
+    fillValue = static_cast<float>(steps) * kGaugePerStep;
+    PetrolToFill = static_cast<float>(kUnitsPerStep * steps);
+    if (static_cast<float>(Prefs::GetInt(Keys::Petrol)) < PetrolToFill) {
+        Log::Info("Not Enough Petrol");
+        SetTaskLine("Not Enough Gas.Order Gas From Computer");
+        SetShown(RewardVideoPannel, true);
+        return;
+    }
+    petrolfillingstart = true;
+    Invoke([this] { ShowPannel(); }, 1);
+}
+
+void GasStationManager_Gas::SetFullScreen(bool panelOpen) {
+    UIHANDLER_Gas* hud = UIHANDLER_Gas::instance.get();
+    if (!hud)
+        return;
+    if (hud->NavigationCanvas)
+        hud->NavigationCanvas->setEnabled(!panelOpen);
+    SetShown(hud->OnScreenControls, !panelOpen);
+}
+
+void GasStationManager_Gas::ShowPannel() {
+    if (GasOrder)
+        GasOrder->setText(ShortestFloat(PetrolToFill) + "KG");
+    FillImageValue = 0;
+    if (GasFilll)
+        GasFilll->setText("0.0kg");
+    if (FillImage)
+        FillImage->setFillAmount(0);
+    SetShown(PetrolFillerPannel, true);
+    SetFullScreen(true);
+    filling_ = true;
+}
+
+void GasStationManager_Gas::PetrolbuttonDown() {
+    Log::Info("Down");
+    PetrolFill = true;
+    PlayEffect(&AudioClipsSource_Gas::CarGasFilling);
+}
+
+void GasStationManager_Gas::PetrolbuttonUp() {
+    Log::Info("up");
+    PetrolFill = false;
+    StopEffects();
+}
+
+void GasStationManager_Gas::Update() {
+    const float dt = Time::deltaTime();
+    if (FillImage) {
+        const float f = FillImage->fillAmount();
+        FillImage->setFillAmount(f + (FillImageValue - f) * std::clamp(3 * dt, 0.0f, 1.0f));
+    }
+    if (PetrolFill) {
+        FillImageValue += dt * kGaugePerSecond;
+        if (GasFilll)
+            GasFilll->setText(Format("{0:0.0}", FillImageValue * 10) + "KG");
+    }
+    if (filling_ && FillImageValue >= fillValue && !petrolFillingDone) {
+        filling_ = false;
+        PetrolFill = false;
+        StopEffects();
+        PlayEffect(&AudioClipsSource_Gas::LevelSuccessClip);
+        Invoke([this] { CarGasFillingDone(); }, 1);
+    }
+}
+
+void GasStationManager_Gas::CarGasFillingDone() {
+    FillImageValue = 0;
+    petrolFillingDone = true;
+    FlyCoins();
+}
+
+void GasStationManager_Gas::FlyCoins() {
+    if (!CoinBg)
+        return;
+    CoinBg->SetActive(true);
+    if (Text* amount = CoinBg->GetComponentInChildren<Text>(true))
+        amount->setText("$" + ShortestFloat(kPopUpCoinsPerUnit * PetrolToFill));
+    const Vec3 target = Coin ? Coin->position() : CoinBg->transform().position();
+    Ref<GameObject> popUp = CoinBg;
+    Tweens::Move(CoinBg->transform(), target, kCoinFlightSeconds).OnComplete([popUp] {
+        AddToKey(Keys::Rp, kServedRp);
+        if (!popUp)
+            return;
+        popUp->SetActive(false);
+        Tweens::MoveLocal(popUp->transform(), {0, 0, 0}, kCoinReturnSeconds);
+    });
+}
+
+void GasStationManager_Gas::WatchAd() {
+    if (!mediationHandler)
+        return;
+    Ref<GasStationManager_Gas> self = this;
+    mediationHandler->ShowRewardedVideo([self] {
+        if (self)
+            self->Reward();
+    });
+}
+
+void GasStationManager_Gas::Reward() {
+    AddToKey(Keys::Petrol, kRewardPetrol);
+    SetTaskLine("Fill The Gas");
+    SetShown(RewardVideoPannel, false);
+}
+
+void GasStationManager_Gas::NoThanks() {
+    SetCarWaitingBadge(false);
+    SetShown(RewardVideoPannel, false);
+    NoPetrol = true;
+}
+
+void GasStationManager_Gas::OnTriggerEnter(Collider& other) {
+    if (other.gameObject().CompareTag("Car"))
+        car = &other.gameObject();
+}
+
+void GasStationManager_Gas::OnTriggerStay(Collider& other) {
+    if (!other.gameObject().CompareTag("Car"))
+        return;
+    if (CarManager_Gas* customer = other.gameObject().GetComponentInParent<CarManager_Gas>())
+        ServeCar(*customer);
+}
+
+void GasStationManager_Gas::ServeCar(CarManager_Gas& customer) {
+    if (petrolfillingstart) {
+        customer.StopAllRoutines();
+        SetShown(customer.TimerBG, false);
+        customer.PumpInAnimation();
+        TurnFlap(customer, kFlapOpen);
+        SetShown(customer.CarPetrolFiller, false);
+        SetCarWaitingBadge(false);
+        petrolfillingstart = false;
+    }
+    if (petrolFillingDone) {
+        AddToKey(Keys::Petrol, -static_cast<int>(std::lround(PetrolToFill)));
+        AddToKey(Keys::Coins, static_cast<int>(std::lround(kCoinsPerUnit * PetrolToFill)));
+        customer.PumpBackAnim();
+        petrolFillingDone = false;
+        SetTaskLine("");
+        SetShown(PetrolFillerPannel, false);
+        SetFullScreen(false);
+        TurnFlap(customer, kFlapShut);
+        SetShown(customer.CarPetrolFiller, false);
+        SetShown(customer.TimerBG, false);
+    }
+    if (NoPetrol) {
+        NoPetrol = false;
+        // A car whose patience already ran out has been sent away and paid
+        // its penalty; refusing it again must not charge the player twice.
+        if (customer.IsWaiting()) {
+            // Its countdown would otherwise send it away a second time.
+            customer.StopAllRoutines();
+            SetTaskLine("");
+            customer.PlayerGetIn();
+            SetShown(customer.CarPetrolFiller, false);
+            SetShown(customer.TimerBG, false);
+            AddToKey(Keys::Rp, -kRefusedRp);
+        }
+    }
+    if (Interction) {
+        customer.StopAllRoutines();
+        SetShown(customer.TimerBG, false);
+        Interction = false;
+    }
+    if (CarGo) {
+        CarGo = false;
+        customer.Gasstationstop = false;
+    }
+}
+
+}  // namespace rs

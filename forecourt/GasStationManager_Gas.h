@@ -1,0 +1,97 @@
+#pragma once
+// The fuel pump, on the trigger volume that covers the pump bay. The player
+// presses fill at a waiting car's tank; the pump draws the car's order, checks
+// the station's tank, and opens a panel in which the player holds a button
+// until the order is filled. The car is then paid for on the next physics step
+// it spends in the bay. A short tank offers a rewarded video for 10 units, or
+// a no-thanks that sends the car away.
+
+#include "frame/MediationHandler.h"
+#include "platform/audio/audio_source.h"
+#include "platform/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace rs {
+
+class GasStationManager_Gas : public Behaviour {
+  public:
+    static inline Ref<GasStationManager_Gas> instance;
+
+    // What one served car is worth, per unit of fuel ordered (an order is 2, 4, 6, 8 or 10).
+    static constexpr int kUnitsPerStep = 2;
+    static constexpr int kLargestStep = 5;
+    static constexpr int kCoinsPerUnit = 4;
+    // The pop-up has always shown less than the coins actually credited.
+    static constexpr int kPopUpCoinsPerUnit = 3;
+    static constexpr int kServedRp = 20;
+    static constexpr int kRefusedRp = 10;
+    static constexpr int kRewardPetrol = 10;
+    // Gauge units per second of holding; 0.1 of gauge is one unit of fuel.
+    static constexpr float kGaugePerSecond = 0.1f;
+    static constexpr float kGaugePerStep = 0.2f;
+
+    // Patience of every customer car, in seconds.
+    float CarTimeToWait = 0;
+    // Five amount icons; child n - 1 shows an order of n steps.
+    Ref<GameObject> PetrolFillImageParent;
+    Ref<GameObject> PetrolFillerPannel;
+    Ref<Image> FillImage;
+    // Filled so far, in gauge units.
+    float FillImageValue = 0;
+    // The order is filled and waits to be paid.
+    bool petrolFillingDone = false;
+    // The order passed the stock check; the nozzle goes into the car next.
+    bool petrolfillingstart = false;
+    // Stops the next car's patience when set; the game never sets it.
+    bool Interction = false;
+    // The fuel-truck refill gauge; its steps come with the truck.
+    bool GasFillingComplete = false;
+    Ref<Image> GasFilling;
+    Ref<GameObject> RewardVideoPannel;
+    float fill = 0;
+    // The driver is back in: the car in the bay may leave.
+    bool CarGo = false;
+    Ref<GameObject> TapCollider;
+    Ref<GameObject> Pipe;
+    // The coin pop-up; a text among its children shows the amount.
+    Ref<GameObject> CoinBg;
+    // The HUD coin icon the pop-up flies to.
+    Ref<Transform> Coin;
+    Ref<AudioSource> ad;
+    Ref<Text> GasOrder;
+    Ref<Text> GasFilll;
+    // The last car that entered the bay.
+    Ref<GameObject> car;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+
+    void FillPetroll();
+    void ShowPannel();
+    void PetrolbuttonDown();
+    void PetrolbuttonUp();
+    void CarGasFillingDone();
+    void WatchAd();
+    void Reward();
+    void NoThanks();
+
+  private:
+    void ServeCar(class CarManager_Gas& customer);
+    void ShowOrderIcon(int steps);
+    void FlyCoins();
+    void SetFullScreen(bool panelOpen);
+
+    float fillValue = 0;
+    float PetrolToFill = 0;
+    bool NoPetrol = false;
+    bool PetrolFill = false;
+    // The panel is open and the order not yet full; only then can it complete.
+    bool filling_ = false;
+    Ref<MediationHandler> mediationHandler;
+};
+
+}  // namespace rs

@@ -1,0 +1,34 @@
+#include "frame/PauseHandler.h"
+
+#include "frame/AudioClipsSource_Gas.h"
+#include "platform/time.h"
+
+namespace rs {
+namespace {
+
+void PlayClick() {
+    if (AudioHandler* audio = AudioHandler::instance.get())
+        audio->PlaySound();
+}
+
+void SetPanelShown(const Ref<GameObject>& panel, bool shown) {
+    if (panel)
+        panel->SetActive(shown);
+}
+
+}  // namespace
+
+void PauseHandler::Pause() {
+    // An interstitial goes here once the game has an ad manager.
+    PlayClick();
+    Time::setTimeScale(0);
+    SetPanelShown(pausePanel, true);
+}
+
+void PauseHandler::Resume() {
+    PlayClick();
+    Time::setTimeScale(1);
+    SetPanelShown(pausePanel, false);
+}
+
+}  // namespace rs

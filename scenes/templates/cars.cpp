@@ -1,0 +1,286 @@
+#include "scenes/templates/cars.h"
+
+#include <string>
+
+#include "forecourt/CarInOut_Gas.h"
+#include "forecourt/CarManager_Gas.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/game_clips.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/layers.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/vehicle/route_follower.h"
+
+namespace rs {
+namespace {
+
+struct CarModel {
+    const char* name;
+    Color body;
+    Color cabin;
+    Vec3 size;  // width, body height, length
+    float speed;
+};
+
+constexpr float kWheelRadius = 0.35f;
+constexpr float kGetOutSeconds = 1.5f;
+constexpr float kGetInSeconds = 1.5f;
+
+const CarModel kFuelModels[kFuelCarModelCount] = {
+    {"Hatchback",
+     Color::FromBytes(200, 40, 40),
+     Color::FromBytes(230, 230, 235),
+     {1.7f, 0.7f, 3.8f},
+     7},
+    {"Sedan",
+     Color::FromBytes(40, 80, 190),
+     Color::FromBytes(210, 220, 235),
+     {1.8f, 0.7f, 4.5f},
+     8},
+    {"Pickup",
+     Color::FromBytes(60, 140, 60),
+     Color::FromBytes(200, 200, 190),
+     {1.9f, 0.9f, 5.0f},
+     6},
+};
+const CarModel kWashModels[kWashCarModelCount] = {
+    {"MuddySuv",
+     Color::FromBytes(120, 90, 60),
+     Color::FromBytes(160, 140, 110),
+     {1.9f, 0.9f, 4.6f},
+     7},
+    {"DustyVan",
+     Color::FromBytes(170, 160, 140),
+     Color::FromBytes(190, 180, 160),
+     {1.9f, 1.1f, 4.9f},
+     6},
+};
+
+void SetLayer(GameObject& object, std::string_view layer) {
+    const int index = LayerMask::NameToLayer(layer);
+    if (index >= 0)
+        object.setLayer(index);
+}
+
+GameObject& Part(PrimitiveType type, const char* name, Transform& parent, Color color, Vec3 at,
+                 Vec3 scale) {
+    GameObject& part = CreatePrimitive(type, name, &parent, color);
+    part.transform().setLocalPosition(at);
+    part.transform().setLocalScale(scale);
+    return part;
+}
+
+void AddWheels(GameObject& root, const CarModel& model) {
+    auto& ai = *root.GetComponent<RouteFollower>();
+    const float x = model.size.x * 0.5f;
+    const float z = model.size.z * 0.32f;
+    const Vec3 places[4] = {
+        {-x, kWheelRadius, z}, {x, kWheelRadius, z}, {-x, kWheelRadius, -z}, {x, kWheelRadius, -z}};
+    for (int i = 0; i < 4; ++i) {
+        GameObject& wheel = GameObject::Create("Wheel" + std::to_string(i + 1), &root.transform());
+        wheel.transform().setLocalPosition(places[i]);
+        // The tyre lies on its side; the spin is about the wheel object's own x axis.
+        GameObject& tyre =
+            Part(PrimitiveType::Cylinder, "Tyre", wheel.transform(), Color::FromBytes(25, 25, 25),
+                 {0, 0, 0}, {2 * kWheelRadius, 0.12f, 2 * kWheelRadius});
+        tyre.transform().setLocalEulerAngles({0, 0, 90});
+        ai.AddWheel(wheel.transform(), kWheelRadius);
+    }
+}
+
+void AddDriver(GameObject& root, CarManager_Gas& manager, const CarModel& model) {
+    Transform& car = root.transform();
+    const Vec3 seat{-model.size.x * 0.22f, model.size.y + 0.35f, 0.1f};
+    GameObject& drivePos = GameObject::Create("DrivePos", &car);
+    drivePos.transform().setLocalPosition(seat);
+
+    GameObject& door = GameObject::Create("CarDoor", &car);
+    door.transform().setLocalPosition({-model.size.x * 0.5f, model.size.y * 0.5f + 0.3f, 0.9f});
+    Part(PrimitiveType::Box, "Panel", door.transform(), model.body, {0, 0, -0.5f},
+         {0.06f, model.size.y, 1.0f});
+
+    GameObject& driver = Part(PrimitiveType::Capsule, "Driver", car,
+                              Color::FromBytes(230, 180, 140), seat, {0.45f, 0.45f, 0.45f});
+    auto& capsule = driver.AddComponent<CapsuleCollider>();
+    capsule.setEnabled(false);
+    auto& anim = driver.AddComponent<Animator>();
+    anim.SetController(DriverController());
+    auto& person = driver.AddComponent<CarInOut_Gas>();
+    person.CarDoor = &door;
+    person.DrivePos = &drivePos.transform();
+    Ref<CarInOut_Gas> self = &person;
+    const char* steps[] = {"CarDoorOpen", "CarDoorClose", "Idle", "Drive"};
+    for (const char* step : steps) {
+        anim.AddEventHandler(step, [self, name = std::string(step)] {
+            if (!self)
+                return;
+            if (name == "CarDoorOpen")
+                self->CarDoorOpen();
+            else if (name == "CarDoorClose")
+                self->CarDoorClose();
+            else if (name == "Idle")
+                self->Idle();
+            else
+                self->Drive();
+        });
+    }
+    manager.Driver = &driver;
+}
+
+void AddFuelFlap(GameObject& root, CarManager_Gas& manager, const CarModel& model) {
+    Transform& car = root.transform();
+    const Vec3 flapAt{model.size.x * 0.5f + 0.02f, model.size.y * 0.5f + 0.35f,
+                      -model.size.z * 0.3f};
+    GameObject& flap = GameObject::Create("FuelFlap", &car);
+    flap.transform().setLocalPosition(flapAt);
+    flap.transform().setLocalEulerAngles({-89.98f, 0, 0});
+    Part(PrimitiveType::Box, "Lid", flap.transform(), model.body, {0, 0, 0}, {0.2f, 0.2f, 0.02f});
+    GameObject& marker = Part(PrimitiveType::Sphere, "CarPetrolFiller", flap.transform(),
+                              Color::FromBytes(255, 210, 0), {0, 0, 0.1f}, {0.15f, 0.15f, 0.15f});
+    marker.SetActive(false);
+    manager.CarPetrolFiller = &marker;
+
+    GameObject& tank = GameObject::Create("CarTanki", &car);
+    tank.setTag("CarTanki");
+    SetLayer(tank, "Interactable");
+    tank.transform().setLocalPosition(flapAt);
+    auto& aim = tank.AddComponent<BoxCollider>();
+    aim.size = {0.3f, 0.4f, 0.4f};
+
+    GameObject& nozzle =
+        Part(PrimitiveType::Cylinder, "pumpAnimation", car, Color::FromBytes(30, 30, 30),
+             flapAt + Vec3{0.1f, 0, 0}, {0.06f, 0.15f, 0.06f});
+    nozzle.transform().setLocalEulerAngles({0, 0, 90});
+    nozzle.AddComponent<Animator>().SetController(NozzleController());
+    nozzle.SetActive(false);
+    manager.pumpAnimation = &nozzle;
+}
+
+void AddPatienceGauge(GameObject& root, CarManager_Gas& manager, const CarModel& model) {
+    GameObject& canvasObject = GameObject::Create("TimerCanvas", &root.transform());
+    canvasObject.transform().setLocalPosition({0, model.size.y + 1.6f, 0});
+    canvasObject.transform().setLocalScale({0.01f, 0.01f, 0.01f});
+    auto& canvasRect = canvasObject.AddComponent<RectTransform>();
+    canvasRect.setSizeDelta({100, 100});
+    canvasObject.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+
+    GameObject& background = GameObject::Create("TimerBG", &canvasObject.transform());
+    background.AddComponent<RectTransform>().setSizeDelta({100, 100});
+    background.AddComponent<Image>().color = Color::FromBytes(40, 40, 40);
+    GameObject& fill = GameObject::Create("TimeFillImage", &background.transform());
+    fill.AddComponent<RectTransform>().setSizeDelta({90, 90});
+    auto& gauge = fill.AddComponent<Image>();
+    gauge.type = ImageType::Filled;
+    gauge.color = Color::FromBytes(80, 220, 80);
+    manager.TimerBG = &background;
+    manager.TimeFillImage = &gauge;
+}
+
+GameObject& BuildCar(const CarModel& model, bool washing) {
+    GameObject& root = GameObject::Create(model.name);
+    SetLayer(root, "Car");
+    auto& ai = root.AddComponent<RouteFollower>();
+    ai.speed = model.speed;
+    auto& engine = root.AddComponent<AudioSource>();
+    engine.setClip(GameClip("EngineIdle"));
+    engine.setLoop(true);
+    engine.setPlayOnAwake(true);
+    // The sensor looks a little way ahead of the bumper.
+    auto& sensor = root.AddComponent<BoxCollider>();
+    sensor.isTrigger = true;
+    sensor.center = {0, model.size.y, model.size.z * 0.5f + 0.75f};
+    sensor.size = {model.size.x * 0.8f, 1.2f, 1.5f};
+
+    GameObject& body = Part(PrimitiveType::Box, "Body", root.transform(), model.body,
+                            {0, kWheelRadius + model.size.y * 0.5f, 0}, model.size);
+    body.setTag("Car");
+    SetLayer(body, "Car");
+    body.AddComponent<BoxCollider>().isTrigger = true;
+    Part(PrimitiveType::Box, "Cabin", root.transform(), model.cabin,
+         {0, kWheelRadius + model.size.y + 0.3f, -0.1f},
+         {model.size.x * 0.9f, 0.6f, model.size.z * 0.5f});
+
+    auto& manager = root.AddComponent<CarManager_Gas>();
+    manager.WashingCar = washing;
+    AddWheels(root, model);
+    AddDriver(root, manager, model);
+    AddFuelFlap(root, manager, model);
+    AddPatienceGauge(root, manager, model);
+    return root;
+}
+
+Template ModelTemplate(const CarModel& model, bool washing) {
+    return [&model, washing]() -> GameObject& { return BuildCar(model, washing); };
+}
+
+}  // namespace
+
+std::shared_ptr<const AnimatorController> DriverController() {
+    static const auto graph = [] {
+        auto g = std::make_shared<AnimatorController>("Driver");
+        for (const char* flag : {"CarOut", "Idle", "CarIn", "Drive"})
+            g->AddBool(flag);
+        g->AddState("Drive", 1, true);
+        g->AddState("CarOut", kGetOutSeconds, false)
+            .Event(0.2f, "CarDoorOpen")
+            .Event(kGetOutSeconds - 0.05f, "Idle");
+        g->AddState("Idle", 1, true);
+        g->AddState("CarIn", kGetInSeconds, false)
+            .Event(kGetInSeconds - 0.3f, "CarDoorClose")
+            .Event(kGetInSeconds - 0.05f, "Drive");
+        g->AddTransition("Drive", "CarOut").WhenBool("CarOut", true);
+        g->AddTransition("CarOut", "Idle").WhenBool("Idle", true);
+        g->AddTransition("Idle", "CarIn").WhenBool("CarIn", true);
+        g->AddTransition("CarIn", "Drive").WhenBool("Drive", true);
+        return g;
+    }();
+    return graph;
+}
+
+std::shared_ptr<const AnimatorController> NozzleController() {
+    static const auto graph = [] {
+        auto g = std::make_shared<AnimatorController>("Nozzle");
+        g->AddBool("PumpOut");
+        g->AddState("Seated", 1, true);
+        g->AddState("Out", 0.5f, false);
+        g->AddTransition("Seated", "Out").WhenBool("PumpOut", true);
+        return g;
+    }();
+    return graph;
+}
+
+Template FuelCar(int model) {
+    return ModelTemplate(kFuelModels[model], false);
+}
+
+Template WashCar(int model) {
+    return ModelTemplate(kWashModels[model], true);
+}
+
+std::vector<Template> FuelCarModels() {
+    std::vector<Template> models;
+    for (int i = 0; i < kFuelCarModelCount; ++i)
+        models.push_back(FuelCar(i));
+    return models;
+}
+
+std::vector<Template> WashCarModels() {
+    std::vector<Template> models;
+    for (int i = 0; i < kWashCarModelCount; ++i)
+        models.push_back(WashCar(i));
+    return models;
+}
+
+CarSpawnHandler_Gas& BuildCarSpawner(GameObject& at, Transform& spawnPoint, Transform& route) {
+    auto& spawner = at.AddComponent<CarSpawnHandler_Gas>();
+    spawner.Cars = FuelCarModels();
+    spawner.WashCars = WashCarModels();
+    spawner.Pos = &spawnPoint;
+    spawner.CarRoute = &route;
+    return spawner;
+}
+
+}  // namespace rs
