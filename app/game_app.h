@@ -7,7 +7,7 @@
 namespace rs {
 
 // The scene the game starts in when --scene is not given.
-inline constexpr const char* kStartScene = "Placeholder";
+inline constexpr const char* kStartScene = "GasStation";
 
 int RunGame(const GameOptions& options);
 

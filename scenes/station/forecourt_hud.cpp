@@ -1,0 +1,238 @@
+#include "scenes/station/forecourt_hud.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "platform/texture.h"
+#include "platform/ui/canvas.h"
+#include "scenes/station/ui_kit.h"
+
+namespace rs::station {
+namespace {
+
+// The HUD's palette: each read-out has its own colour so a glance tells
+// them apart on a bright forecourt.
+constexpr Color kPanel{0.07f, 0.09f, 0.14f, 0.82f};
+constexpr Color kGaugeBack{0.02f, 0.03f, 0.05f, 0.9f};
+constexpr Color kGold{1.0f, 0.8f, 0.18f, 1};
+constexpr Color kBlue{0.35f, 0.68f, 1.0f, 1};
+constexpr Color kGreen{0.4f, 0.88f, 0.42f, 1};
+constexpr Color kWarningRed{0.86f, 0.16f, 0.14f, 0.95f};
+constexpr Color kWaitingFill{1.0f, 0.62f, 0.1f, 0.85f};
+constexpr Color kDim{0, 0, 0, 0.6f};
+constexpr Color kWhite = Color::White();
+
+constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kTopRight{1, 1};
+constexpr float kMargin = 24;
+constexpr int kPauseSortingOrder = 100;
+
+// A white rounded rectangle the size of the widget (at half resolution),
+// tinted by the image's colour; one picture per size, shared.
+TexturePtr RoundedSprite(Vec2 size, float radius) {
+    static std::map<std::tuple<int, int, int>, TexturePtr> made;
+    const int width = std::max(4, static_cast<int>(size.x / 2));
+    const int height = std::max(4, static_cast<int>(size.y / 2));
+    const float r = std::min({radius / 2, width / 2.0f, height / 2.0f});
+    TexturePtr& sprite = made[{width, height, static_cast<int>(r)}];
+    if (sprite)
+        return sprite;
+    sprite = Texture::Solid("RoundedPanel", width, height, Color(1, 1, 1, 0));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Distance outside the rounded corner, smoothed over one texel.
+            const float px = x + 0.5f, py = y + 0.5f;
+            const float cx = std::clamp(px, r, width - r);
+            const float cy = std::clamp(py, r, height - r);
+            const float outside = std::hypot(px - cx, py - cy) - r;
+            const float alpha = std::clamp(0.5f - outside, 0.0f, 1.0f);
+            sprite->SetPixel(x, y, Color(1, 1, 1, alpha));
+        }
+    }
+    return sprite;
+}
+
+Image& RoundedPanel(std::string name, Transform* parent, const Place& place, Color color,
+                    float radius = 16, bool stopsTaps = false) {
+    Image& image = UiImage(std::move(name), parent, place, color, stopsTaps);
+    image.sprite = RoundedSprite(place.size, radius);
+    return image;
+}
+
+Place TopLeft(Vec2 position, Vec2 size) {
+    return {kTopLeft, {position.x, -position.y}, size, kTopLeft};
+}
+
+Place LeftMiddle(float x, Vec2 size) {
+    return {{0, 0.5f}, {x, 0}, size, {0, 0.5f}};
+}
+
+void Hide(GameObject& object) {
+    object.SetActive(false);
+}
+
+// A read-out panel top left: coins, RP or level.
+Text& ReadOut(const std::string& name, Transform* hudRoot, float top, Vec2 size, float fontSize,
+              Color color) {
+    Transform* panel =
+        &RoundedPanel(name + "Panel", hudRoot, TopLeft({kMargin + 88, top}, size), kPanel)
+             .transform();
+    Text& text = UiText(name, panel, LeftMiddle(18, {size.x - 30, size.y}), "", fontSize, color,
+                        TextAnchor::MiddleLeft);
+    text.fontStyle = FontStyle::Bold;
+    return text;
+}
+
+struct GaugeRow {
+    Transform* row;
+    Image* fill;
+};
+
+// One gauge row: a label, a dark bar and the filled bar on it.
+GaugeRow Gauge(const std::string& fillName, const std::string& rowName, const std::string& label,
+               Color color, Transform* gauges, int index) {
+    constexpr Vec2 kRow{380, 48};
+    Transform* row =
+        &RoundedPanel(rowName, gauges, TopLeft({0, index * 58.0f}, kRow), kPanel, 14).transform();
+    UiText(rowName + "Label", row, LeftMiddle(14, {100, kRow.y}), label, 24, color,
+           TextAnchor::MiddleLeft)
+        .fontStyle = FontStyle::Bold;
+    const Place bar = LeftMiddle(120, {160, 22});
+    RoundedPanel(rowName + "Back", row, bar, kGaugeBack, 11);
+    Image& fill = RoundedPanel(fillName, row, bar, color, 11);
+    fill.type = ImageType::Filled;
+    fill.fillMethod = FillMethod::Horizontal;
+    fill.fillOrigin = FillOrigin::Left;
+    fill.setFillAmount(0);
+    return {row, &fill};
+}
+
+// A red warning tag beside its gauge row, hidden until the HUD shows it.
+GameObject& WarningTag(const std::string& name, Transform* gauges, int index,
+                       const std::string& label) {
+    Image& tag =
+        RoundedPanel(name, gauges, TopLeft({392, index * 58.0f}, {170, 48}), kWarningRed, 14);
+    UiLabel(name + "Label", &tag.transform(), label, 24, kWhite).fontStyle = FontStyle::Bold;
+    Hide(tag.gameObject());
+    return tag.gameObject();
+}
+
+// A waiting badge on the right; its first child is the patience gauge
+// filling the badge from the left, under the label.
+GameObject& WaitingBadge(const std::string& name, Transform* hudRoot, int index,
+                         const std::string& label) {
+    constexpr Vec2 kBadge{300, 60};
+    const Place place{kTopRight, {-kMargin, -(176 + index * 70.0f)}, kBadge, kTopRight};
+    Image& badge = RoundedPanel(name, hudRoot, place, kPanel, 18);
+    Image& gauge = RoundedPanel(name + "Gauge", &badge.transform(),
+                                {{0.5f, 0.5f}, {0, 0}, kBadge - Vec2(8, 8)}, kWaitingFill, 14);
+    gauge.type = ImageType::Filled;
+    gauge.fillMethod = FillMethod::Horizontal;
+    gauge.fillOrigin = FillOrigin::Left;
+    UiLabel(name + "Label", &badge.transform(), label, 24, kWhite).fontStyle = FontStyle::Bold;
+    Hide(badge.gameObject());
+    return badge.gameObject();
+}
+
+template <void (UIHANDLER_Gas::*Action)()>
+void CallOnClick(Button& button, UIHANDLER_Gas& hud) {
+    button.onClick.AddListener([target = Ref<UIHANDLER_Gas>(&hud)] {
+        if (target)
+            (target.get()->*Action)();
+    });
+}
+
+Button& RoundedButton(const std::string& name, Transform* parent, const Place& place, Color face,
+                      const std::string& label, float fontSize) {
+    Button& button = UiButton(name, parent, place, face, label, fontSize);
+    if (Image* image = button.gameObject().GetComponent<Image>())
+        image->sprite = RoundedSprite(place.size, 22);
+    if (Text* text = button.transform().GetChild(0)->gameObject().GetComponent<Text>())
+        text->fontStyle = FontStyle::Bold;
+    return button;
+}
+
+void BuildPauseScreen(Transform& hudCanvas, UIHANDLER_Gas& hud) {
+    // A root canvas of its own beside the HUD's, so it draws over every HUD
+    // widget, whoever adds them later.
+    GameObject& canvasObject = UiCanvas("PauseCanvas", hudCanvas.parent(), kPauseSortingOrder);
+    Canvas& canvas = *canvasObject.GetComponent<Canvas>();
+    canvas.setEnabled(false);
+    hud.PauseCanvas = &canvas;
+
+    GameObject& pannel = UiFill("PausePannel", &canvasObject.transform());
+    hud.PausePannel = &pannel;
+    // Stops taps reaching the HUD and the world behind the pause screen.
+    Image& dim = UiFill("PauseDim", &pannel.transform()).AddComponent<Image>();
+    dim.color = kDim;
+
+    constexpr Vec2 kBoard{560, 420};
+    Image& board =
+        RoundedPanel("PauseBG", &pannel.transform(), {{0.5f, 0.5f}, {0, 0}, kBoard}, kPanel, 32);
+    Transform* boardTransform = &board.transform();
+    UiText("PauseTitle", boardTransform, {{0.5f, 1}, {0, -28}, {500, 64}, {0.5f, 1}}, "PAUSED", 44,
+           kWhite)
+        .fontStyle = FontStyle::Bold;
+    Image& coins = RoundedPanel("PauseCoins", boardTransform,
+                                {{0.5f, 1}, {0, -112}, {300, 64}, {0.5f, 1}}, kGaugeBack, 20);
+    Text& coinText2 = UiLabel("CoinText2", &coins.transform(), "", 32, kGold);
+    coinText2.fontStyle = FontStyle::Bold;
+    hud.CoinText2 = &coinText2;
+
+    Button& home =
+        RoundedButton("HomeBtn", boardTransform, {{0.5f, 0}, {-130, 48}, {220, 80}, {0.5f, 0}},
+                      Color(0.2f, 0.45f, 0.9f, 1), "HOME", 32);
+    CallOnClick<&UIHANDLER_Gas::Home>(home, hud);
+    Button& resume =
+        RoundedButton("ResumeBtn", boardTransform, {{0.5f, 0}, {130, 48}, {220, 80}, {0.5f, 0}},
+                      Color(0.2f, 0.72f, 0.3f, 1), "RESUME", 32);
+    CallOnClick<&UIHANDLER_Gas::Resume>(resume, hud);
+
+    // The board and its buttons pop in one after the other when the game pauses.
+    for (GameObject* widget : {&board.gameObject(), &home.gameObject(), &resume.gameObject()})
+        widget->transform().setLocalScale(Vec3(0));
+    hud.PauseBG = &board.gameObject();
+    hud.HomeBtn = &home.gameObject();
+    hud.ResumeBtn = &resume.gameObject();
+    Hide(pannel);
+}
+
+}  // namespace
+
+void BuildForecourtHud(Transform& hudCanvas, UIHANDLER_Gas& hud) {
+    Transform* root = &UiFill("ForecourtHud", &hudCanvas).transform();
+
+    Button& pause =
+        RoundedButton("PauseBtn", root, TopLeft({kMargin, kMargin}, {76, 76}), kPanel, "II", 32);
+    CallOnClick<&UIHANDLER_Gas::onPausebtnClick>(pause, hud);
+
+    hud.CoinText = &ReadOut("CoinText", root, kMargin, {240, 64}, 32, kGold);
+    hud.RP = &ReadOut("RP", root, kMargin + 74, {240, 52}, 28, kBlue);
+    hud.lEVEL = &ReadOut("lEVEL", root, kMargin + 136, {240, 52}, 28, kGreen);
+
+    Transform* gauges =
+        &UiPanel("Gauges", root, TopLeft({kMargin, kMargin + 212}, {570, 164})).transform();
+    hud.trashImg = Gauge("trashImg", "CleanGauge", "CLEAN", kGreen, gauges, 0).fill;
+    GaugeRow fuel = Gauge("PetrolImage", "FuelGauge", "FUEL", kGold, gauges, 1);
+    hud.PetrolImage = fuel.fill;
+    Text& petrol = UiText("PetrolText", fuel.row, {{1, 0.5f}, {-12, 0}, {84, 48}, {1, 0.5f}}, "",
+                          24, kWhite, TextAnchor::MiddleRight);
+    petrol.fontStyle = FontStyle::Bold;
+    hud.PetrolText = &petrol;
+    hud.ShopStockImage = Gauge("ShopStockImage", "StockGauge", "STOCK", kBlue, gauges, 2).fill;
+
+    hud.NoCustomer = &WarningTag("NoCustomer", gauges, 0, "TOO DIRTY");
+    hud.NoFuel = &WarningTag("NoFuel", gauges, 1, "LOW FUEL");
+    hud.NoStock = &WarningTag("NoStock", gauges, 2, "NO STOCK");
+
+    hud.CarWaitingImg = &WaitingBadge("CarWaitingImg", root, 0, "CAR WAITING");
+    hud.CustomerWaitingImg = &WaitingBadge("CustomerWaitingImg", root, 1, "CUSTOMER WAITING");
+    hud.WashCarWaitingImg = &WaitingBadge("WashCarWaitingImg", root, 2, "WASH WAITING");
+
+    BuildPauseScreen(hudCanvas, hud);
+}
+
+}  // namespace rs::station

@@ -1,0 +1,14 @@
+#include "scenes/station/layers.h"
+
+#include "platform/physics/layers.h"
+
+namespace rs::station {
+
+void DefineStationLayers() {
+    Layers::Define(kInteractableLayer, "Interactable");
+    Layers::Define(kPlayerLayer, "Player");
+    Layers::Define(kCarLayer, "Car");
+    Layers::Define(kGroundLayer, "Ground");
+}
+
+}  // namespace rs::station

@@ -1,0 +1,20 @@
+#pragma once
+// The station's named layers. 0-7 keep the engine's built-in names; the game's
+// own start at 8:
+//   8  Interactable  what the player's look ray can use (pipe, tap, lever, litter, computer…)
+//   9  Player        the player's body
+//   10 Car           customer cars and the fuel truck
+//   11 Ground        floors, roads and land
+
+namespace rs::station {
+
+inline constexpr int kInteractableLayer = 8;
+inline constexpr int kPlayerLayer = 9;
+inline constexpr int kCarLayer = 10;
+inline constexpr int kGroundLayer = 11;
+
+// Names the four layers. Layer names belong to the process, so defining them
+// again on every load of the station is harmless.
+void DefineStationLayers();
+
+}  // namespace rs::station

@@ -1,0 +1,49 @@
+// The station's game-wide managers, each on an object of its own under
+// "Managers" (the HUD's sits on the HUD canvas), with every field they have
+// wired to the objects the areas built. The spawners and the scanner manager
+// sit with their areas.
+
+#include "frame/AudioClipsSource_Gas.h"
+#include "frame/ComputerManager_Gas.h"
+#include "frame/GamePlayHandler_Gas.h"
+#include "frame/MessageSystem.h"
+#include "frame/UIHANDLER_Gas.h"
+#include "guidance/PathHandler_Gas.h"
+#include "scenes/station/builder_kit.h"
+#include "scenes/station/station_parts.h"
+
+namespace rs::station {
+
+void WireManagers(const StationParts& parts) {
+    const HudParts& hud = parts.hud;
+    Transform& root = Group("Managers", nullptr).transform();
+
+    auto& game = Group("GamePlayHandler", &root).AddComponent<GamePlayHandler_Gas>();
+    game.FirstTask = parts.firstTask;
+    game.BasketButton = hud.basketButton;
+    game.BarCodeScannerBtn = hud.barCodeScannerBtn;
+    game.TaskText = hud.taskText;
+    game.WarningText = hud.warningText;
+    game.ComputerPannelButtons = hud.computerButtons;
+    game.StartingAnimation = parts.startingAnimation;
+    game.PoleHandle = parts.poleHandle;
+    game.Player = parts.player;
+    game.TaskCompleteImg = hud.taskCompleteImg;
+    game.Computer = parts.shop.computer;
+
+    auto& display = hud.hud->AddComponent<UIHANDLER_Gas>();
+    display.OnScreenControls = hud.onScreenControls;
+    display.NavigationCanvas = hud.navigationCanvas;
+    display.TaskCompleteImg = hud.taskCompleteImg;
+
+    auto& messages = Group("MessageSystem", &root).AddComponent<MessageSystem>();
+    messages.c_MessageLog = hud.messageLog;
+    messages.t_MessageLog = hud.messageText;
+    messages.canvas = hud.messageGroup;
+
+    Group("AudioClipsSource", &root).AddComponent<AudioClipsSource_Gas>().UseGameClips();
+    Group("ComputerManager", &root).AddComponent<ComputerManager_Gas>();
+    Group("PathHandler", &root).AddComponent<PathHandler_Gas>();
+}
+
+}  // namespace rs::station

@@ -1,0 +1,79 @@
+#pragma once
+// The areas the station scene is built from, one file each, and what they
+// hand back for the wiring of the scene's managers. Every builder makes its
+// own root object named after its area.
+
+#include <vector>
+
+#include "platform/game_object.h"
+#include "platform/graphics/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+
+namespace rs::station {
+
+struct ShopParts {
+    Ref<GameObject> computer;
+    Ref<GameObject> shopBarCode;  // the scanner on the counter, hidden until it is bought
+};
+
+struct HudParts {
+    Ref<GameObject> hud;  // the canvas object; the HUD's behaviour goes on it
+    Ref<Text> taskText;
+    Ref<Text> warningText;
+    Ref<GameObject> taskBand;  // the dark band behind the task line
+    Ref<GameObject> crossHair;
+    Ref<GameObject> taskCompleteImg;
+    Ref<GameObject> onScreenControls;
+    Ref<Canvas> navigationCanvas;
+    Ref<GameObject> basketButton;
+    Ref<GameObject> barCodeScannerBtn;
+    Ref<GameObject> messageLog;
+    Ref<Text> messageText;
+    Ref<CanvasGroup> messageGroup;
+    // The office computer's order buttons: basket, barcode scanner, shop stock, fuel.
+    std::vector<Ref<GameObject>> computerButtons;
+    // The caption of the opening sequence, hidden until the sequence runs.
+    Ref<GameObject> captionPanel;
+    Ref<Text> caption;
+    Ref<CanvasGroup> captionGroup;
+};
+
+struct StationParts {
+    ShopParts shop;
+    HudParts hud;
+    Ref<GameObject> poleHandle;
+    Ref<GameObject> firstTask;
+    Ref<GameObject> player;
+    Ref<GameObject> startingAnimation;
+};
+
+// The land: the lower ground, the terrace, the ramp down to the store's plaza, trees.
+void BuildTerrain();
+// The forecourt's surface, the road, the customer cars' route and spawner.
+void BuildForecourt();
+// The pump under its canopy, the pump bay, the tank with its tap, the fuel truck's route.
+void BuildPump();
+// The station switch; returns its lever.
+Ref<GameObject> BuildStationSwitch();
+// The forecourt shop with its counter, office computer, shelves and queue.
+ShopParts BuildShop();
+void BuildCarWash();
+void BuildVendingRow();
+// The trash bin and the first task's litter; returns the litter group (hidden).
+Ref<GameObject> BuildLitterAndBin();
+// The store on the lower ground: entrance, checkout, delivery point, first shelf.
+void BuildStore();
+// The sun and the minimap's camera.
+Ref<Camera> BuildSunAndMinimap();
+Ref<GameObject> BuildPlayer();
+HudParts BuildHud();
+// The office computer's menu under the HUD; returns its four order buttons in order.
+std::vector<Ref<GameObject>> BuildComputerPanel(Transform& hud);
+// The opening sequence (hidden): its camera and its tour.
+Ref<GameObject> BuildOpeningSequence(const HudParts& hud, const Ref<Camera>& minimap);
+// The scene's managers, with every field they have wired.
+void WireManagers(const StationParts& parts);
+
+}  // namespace rs::station

@@ -1,0 +1,33 @@
+#include "scenes/station/station_scene.h"
+
+#include "scenes/station/layers.h"
+#include "scenes/station/station_parts.h"
+
+namespace rs {
+
+void BuildStationScene(Scene&) {
+    using namespace station;
+    DefineStationLayers();
+    BuildTerrain();
+    BuildForecourt();
+    BuildPump();
+    BuildCarWash();
+    BuildVendingRow();
+    BuildStore();
+
+    StationParts parts;
+    parts.poleHandle = BuildStationSwitch();
+    parts.shop = BuildShop();
+    parts.firstTask = BuildLitterAndBin();
+    Ref<Camera> minimap = BuildSunAndMinimap();
+    parts.player = BuildPlayer();
+    parts.hud = BuildHud();
+    parts.startingAnimation = BuildOpeningSequence(parts.hud, minimap);
+    WireManagers(parts);
+}
+
+void RegisterStationScene(SceneManager& scenes, int buildIndex) {
+    scenes.Register(buildIndex, kStationSceneName, BuildStationScene);
+}
+
+}  // namespace rs

@@ -1,0 +1,162 @@
+// The store on the lower ground, its entrance facing east onto the plaza
+// where the ramp comes down. Inside: the checkout by the entrance (shoppers
+// queue along its west side, the player works behind it on the east), the
+// delivery point in the south-east corner and the first shelf's place in the
+// middle of the floor, where the store's furniture begins.
+//
+// The sliding doors are built open, so the store can be walked into before
+// the doors have their behaviour: leaf 1 closes at local (−0.3, 1.45, −1.5)
+// and opens at (−0.3, 1.45, −4.4); leaf 2 mirrors it on +z.
+
+#include "platform/physics/collider.h"
+#include "scenes/station/builder_kit.h"
+#include "scenes/station/station_layout.h"
+#include "scenes/station/station_parts.h"
+
+namespace rs::station {
+namespace {
+
+constexpr float kFloor = layout::kStoreFloorY;
+constexpr float kHeight = 5.5f;
+constexpr float kThickness = 0.25f;
+constexpr float kDoorSouth = 30, kDoorNorth = 36;
+constexpr float kDoorHeight = 3;
+// Shoppers wait along the checkout's west side, the first at the counter.
+constexpr float kQueueX = 4.8f;
+constexpr float kCounterZ = 39.5f;
+constexpr float kPayingYaw = 103.11418f;
+
+void BuildShell(Transform& root) {
+    const layout::Area& store = layout::kStore;
+    const float midX = (store.minX + store.maxX) * 0.5f, midZ = (store.minZ + store.maxZ) * 0.5f;
+    const Vec2 sw{store.minX, store.minZ}, se{store.maxX, store.minZ};
+    const Vec2 nw{store.minX, store.maxZ}, ne{store.maxX, store.maxZ};
+    BoxOn("StoreFloor", &root, {midX, kFloor - 0.3f, midZ},
+          {store.maxX - store.minX, 0.3f, store.maxZ - store.minZ}, palette::Tile, Body::Floor);
+    Wall("StoreWallSouth", &root, sw, se, kFloor, kHeight, kThickness, palette::StoreWall);
+    Wall("StoreWallNorth", &root, nw, ne, kFloor, kHeight, kThickness, palette::StoreWall);
+    Wall("StoreWallWest", &root, sw, nw, kFloor, kHeight, kThickness, palette::StoreWall);
+    WindowedWall("StoreFrontSouth", &root, se, {store.maxX, kDoorSouth}, kFloor, kHeight, 0.8f,
+                 3.4f, kThickness, palette::StoreWall);
+    WindowedWall("StoreFrontNorth", &root, {store.maxX, kDoorNorth}, ne, kFloor, kHeight, 0.8f,
+                 3.4f, kThickness, palette::StoreWall);
+    Wall("StoreDoorLintel", &root, {store.maxX, kDoorSouth}, {store.maxX, kDoorNorth},
+         kFloor + kDoorHeight, kHeight - kDoorHeight, kThickness, palette::StoreWall, Body::None);
+
+    const float roofBase = kFloor + kHeight;
+    BoxOn("StoreRoof", &root, {midX, roofBase, midZ},
+          {store.maxX - store.minX + 0.6f, 0.35f, store.maxZ - store.minZ + 0.6f},
+          palette::DarkConcrete);
+    // A green band round the roof's edge, and a pale ceiling lit by its lamps.
+    const Vec2 span{store.maxX - store.minX + 0.6f, store.maxZ - store.minZ + 0.6f};
+    constexpr float kBand = 0.1f, kBandHeight = 0.5f;
+    for (float side : {-1.0f, 1.0f}) {
+        Box(side < 0 ? "StoreFasciaSouth" : "StoreFasciaNorth", &root,
+            {midX, roofBase + 0.1f, midZ + side * (span.y + kBand) * 0.5f},
+            {span.x + 2 * kBand, kBandHeight, kBand}, palette::StoreTrim);
+        Box(side < 0 ? "StoreFasciaWest" : "StoreFasciaEast", &root,
+            {midX + side * (span.x + kBand) * 0.5f, roofBase + 0.1f, midZ},
+            {kBand, kBandHeight, span.y}, palette::StoreTrim);
+    }
+    Glow(Box("StoreCeiling", &root, {midX, roofBase - 0.005f, midZ},
+             {store.maxX - store.minX - 0.3f, 0.01f, store.maxZ - store.minZ - 0.3f},
+             palette::BrandWhite),
+         Color(0.3f, 0.3f, 0.3f));
+    Glow(Box("StoreSign", &root, {store.maxX + 0.2f, kFloor + 4.3f, midZ}, {0.2f, 1.2f, 9},
+             palette::StoreTrim),
+         Dim(palette::StoreTrim, 0.5f));
+    Box("StoreSignStripe", &root, {store.maxX + 0.21f, kFloor + 4.3f, midZ}, {0.21f, 0.3f, 8},
+        palette::BrandWhite);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            Glow(Box("StoreLight" + std::to_string(row * 3 + column), &root,
+                     {-7.0f + 7.0f * column, roofBase - 0.03f, 24.0f + 9.0f * row},
+                     {2.4f, 0.04f, 0.5f}, palette::LampLight),
+                 palette::LampLight);
+        }
+    }
+}
+
+void BuildEntrance(Transform& root) {
+    const float x = layout::kStore.maxX;
+    const float middle = (kDoorSouth + kDoorNorth) * 0.5f;
+    // The doors watch this zone for anyone walking up to them.
+    GameObject& door = Group("StoreDoor", &root, {x, kFloor, middle});
+    auto& zone = door.AddComponent<BoxCollider>();
+    zone.isTrigger = true;
+    zone.center = {0, 1.5f, 0};
+    zone.size = {4, 3, kDoorNorth - kDoorSouth};
+    const float half = (kDoorNorth - kDoorSouth) * 0.25f;
+    Box("Door1", &door.transform(), {-0.3f, 1.45f, -half - 2.9f}, {0.06f, 2.9f, half * 2},
+        palette::Glass);
+    Box("Door2", &door.transform(), {-0.3f, 1.45f, half + 2.9f}, {0.06f, 2.9f, half * 2},
+        palette::Glass);
+    // The open/closed sign inside by the door, seen from behind the checkout.
+    GameObject& sign = Group("OpenSign", &root, {x - 0.2f, kFloor + 2.4f, 38.6f}, 270);
+    auto& face = sign.AddComponent<BoxCollider>();
+    face.size = {1.2f, 0.6f, 0.1f};
+    Glow(Box("Open", &sign.transform(), {0, 0, 0.03f}, {1.1f, 0.5f, 0.04f},
+             Color::FromBytes(60, 200, 90)),
+         Color::FromBytes(30, 140, 60));
+    GameObject& closed =
+        Box("Close", &sign.transform(), {0, 0, 0.03f}, {1.1f, 0.5f, 0.04f}, palette::BrandRed);
+    Glow(closed, Dim(palette::BrandRed, 0.6f));
+    closed.SetActive(false);
+
+    Marker("EnterPoint", &root, {x + 2.5f, kFloor, middle}, 270);
+    Marker("ExitPoint", &root, {22, kFloor, 15});
+    const Vec3 arrivals[] = {
+        {27, kFloor, 14}, {17, kFloor, 13}, {27.5f, kFloor, 36}, {16, kFloor, 38}};
+    int index = 0;
+    for (const Vec3& at : arrivals)
+        Marker("WalkWayPoint" + std::to_string(index++), &root, at);
+    Marker("Containner", &root, {14, kFloor, 26});
+}
+
+void BuildCheckout(Transform& root) {
+    BoxOn("CheckoutCounter", &root, {6.6f, kFloor, kCounterZ}, {1.2f, 1, 5}, palette::Wood,
+          Body::Blocker);
+    BoxOn("CheckoutTop", &root, {6.6f, kFloor + 1, kCounterZ}, {1.3f, 0.05f, 5.1f},
+          palette::DarkSteel);
+    BoxOn("PaymentTerminal", &root, {6.9f, kFloor + 1.05f, 41.2f}, {0.2f, 0.08f, 0.3f},
+          palette::DarkSteel);
+    Glow(Box("CounterDisplay", &root, {7.1f, kFloor + 1.45f, 41.9f}, {0.05f, 0.5f, 0.8f},
+             palette::DarkSteel),
+         Color::FromBytes(40, 80, 140));
+    Marker("CustomerPoint", &root, {kQueueX, kFloor, kCounterZ}, kPayingYaw);
+    Marker("StandingPoint", &root, {8.5f, kFloor, kCounterZ}, 270);
+    Marker("CounterCardParent", &root, {7.05f, kFloor + 1.45f, 41.9f}, 270);
+    Marker("CounterEnd", &root, {6.6f, kFloor + 1.05f, 37.3f});
+    for (int place = 0; place < 4; ++place) {
+        Marker("WightingLine" + std::to_string(place), &root,
+               {kQueueX, kFloor, kCounterZ + 2.0f * place}, place == 0 ? kPayingYaw : 180);
+    }
+    BoxOn("StoreBin", &root, {10.5f, kFloor, 46.5f}, {0.8f, 1, 0.8f}, palette::Steel,
+          Body::Blocker);
+}
+
+// The first shelf's place, marked by a plain shelf until the store lays out its furniture.
+void BuildShelfPlace(Transform& root) {
+    GameObject& place =
+        Marker("StoreShelfPlace", &root, layout::kStoreShelfPlace, layout::kStoreShelfYaw);
+    GameObject& shelf = Group("PlaceholderShelf", &place.transform());
+    BoxOn("PlaceholderShelfFrame", &shelf.transform(), {0, 0, -0.15f}, {2, 1.8f, 0.3f},
+          palette::StoreTrim, Body::Blocker);
+    for (int board = 0; board < 4; ++board) {
+        Box("PlaceholderShelfBoard" + std::to_string(board), &shelf.transform(),
+            {0, 0.1f + 0.5f * board, 0.1f}, {2, 0.05f, 0.5f}, palette::Steel);
+    }
+    Marker("BoxPoint", &root, {8, kFloor, 22});
+}
+
+}  // namespace
+
+void BuildStore() {
+    Transform& root = Group("Store", nullptr).transform();
+    BuildShell(root);
+    BuildEntrance(root);
+    BuildCheckout(root);
+    BuildShelfPlace(root);
+}
+
+}  // namespace rs::station
