@@ -34,4 +34,27 @@ void KeyButton::Release() {
     held_ = KeyCode::None;
 }
 
+void HoldButton::OnPointerDown(Vec2) {
+    if (held_)
+        return;
+    held_ = true;
+    onPress.Invoke();
+}
+
+void HoldButton::OnPointerUp(Vec2) {
+    Release();
+}
+
+void HoldButton::OnDisable() {
+    Release();
+    Button::OnDisable();
+}
+
+void HoldButton::Release() {
+    if (!held_)
+        return;
+    held_ = false;
+    onRelease.Invoke();
+}
+
 }  // namespace rs

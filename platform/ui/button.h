@@ -37,4 +37,23 @@ class KeyButton : public Button {
     KeyCode held_ = KeyCode::None;
 };
 
+// A button that reports being held: pressed when a finger goes down on it,
+// released when the finger lifts (wherever it is) or the button goes away.
+// The pump's fill button is one: fuel runs while it is held.
+class HoldButton : public Button {
+  public:
+    UiEvent<> onPress;
+    UiEvent<> onRelease;
+
+    bool held() const { return held_; }
+
+    void OnPointerDown(Vec2 pixel) override;
+    void OnPointerUp(Vec2 pixel) override;
+    void OnDisable() override;
+
+  private:
+    void Release();
+    bool held_ = false;
+};
+
 }  // namespace rs

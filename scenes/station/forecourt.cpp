@@ -8,6 +8,7 @@
 #include "scenes/station/builder_kit.h"
 #include "scenes/station/station_layout.h"
 #include "scenes/station/station_parts.h"
+#include "scenes/templates/cars.h"
 
 namespace rs::station {
 namespace {
@@ -94,8 +95,7 @@ void BuildPriceSign(Transform& root) {
 void BuildCarRoute(Transform& root) {
     GameObject& spawner = Group("CarSpawner", &root);
     const Vec3 spawn{kNorthboundX, 0, -40};
-    Marker("Pos", &spawner.transform(), spawn);
-    spawner.AddComponent<CarSpawnHandler_Gas>();
+    GameObject& pos = Marker("Pos", &spawner.transform(), spawn);
 
     // In order: along the road, in at the entrance, through the pump bay
     // (z 94..100) and the wash bay (z 127.5..133.5), out and up the road.
@@ -109,6 +109,7 @@ void BuildCarRoute(Transform& root) {
     int index = 0;
     for (const Vec3& point : waypoints)
         Marker("Waypoint" + std::to_string(index++), &route.transform(), point);
+    BuildCarSpawner(spawner, pos.transform(), route.transform());
     // Cars and the fuel truck both end their routes here.
     Trigger("EndPos", &root, {kNorthboundX, 1, 190}, {7, 2, 4}, "EndPos");
 }

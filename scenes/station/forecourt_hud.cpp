@@ -221,6 +221,8 @@ void BuildForecourtHud(Transform& hudCanvas, UIHANDLER_Gas& hud) {
     Text& petrol = UiText("PetrolText", fuel.row, {{1, 0.5f}, {-12, 0}, {84, 48}, {1, 0.5f}}, "",
                           24, kWhite, TextAnchor::MiddleRight);
     petrol.fontStyle = FontStyle::Bold;
+    // "100KG" is the widest it gets; it must never break onto a second line.
+    petrol.horizontalOverflow = HorizontalWrapMode::Overflow;
     hud.PetrolText = &petrol;
     hud.ShopStockImage = Gauge("ShopStockImage", "StockGauge", "STOCK", kBlue, gauges, 2).fill;
 

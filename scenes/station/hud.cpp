@@ -21,10 +21,11 @@ constexpr Color kBadge = Color::FromBytes(40, 160, 80);
 constexpr Color kSideButton = Color(0.1f, 0.3f, 0.55f, 0.85f);
 
 void BuildTaskLines(Transform& hud, HudParts& parts) {
-    // Two lines of 28 px fit the longest task between the read-outs and the minimap.
-    Image& band = UiImage("TaskBand", &hud, {{0.5f, 1}, {0, -12}, {570, 76}, {0.5f, 1}}, kBand);
+    // The band fills the gap between the read-outs (to x 352) and the minimap (from
+    // x 1120): a task fits one line of 28 px, the longest two.
+    Image& band = UiImage("TaskBand", &hud, {{0.5f, 1}, {97, -12}, {740, 76}, {0.5f, 1}}, kBand);
     parts.taskBand = &band.gameObject();
-    Text& task = UiText("TaskText", &band.transform(), {{0.5f, 0.5f}, {0, 0}, {548, 72}}, "", 28,
+    Text& task = UiText("TaskText", &band.transform(), {{0.5f, 0.5f}, {0, 0}, {718, 72}}, "", 28,
                         Color::White());
     task.lineSpacing = 0.9f;
     task.resizeTextForBestFit = true;
@@ -33,7 +34,7 @@ void BuildTaskLines(Transform& hud, HudParts& parts) {
     parts.taskText = &task;
 
     Text& warning =
-        UiText("WarningText", &hud, {{0.5f, 1}, {0, -66}, {880, 36}, {0.5f, 1}}, "", 24, kWarning);
+        UiText("WarningText", &hud, {{0.5f, 1}, {97, -92}, {740, 36}, {0.5f, 1}}, "", 24, kWarning);
     warning.fontStyle = FontStyle::Bold;
     warning.resizeTextForBestFit = true;
     warning.resizeTextMinSize = 16;

@@ -3,16 +3,37 @@
 // wired to the objects the areas built. The spawners and the scanner manager
 // sit with their areas.
 
+#include "forecourt/GasStationManager_Gas.h"
 #include "frame/AudioClipsSource_Gas.h"
 #include "frame/ComputerManager_Gas.h"
 #include "frame/GamePlayHandler_Gas.h"
 #include "frame/MessageSystem.h"
 #include "frame/UIHANDLER_Gas.h"
 #include "guidance/PathHandler_Gas.h"
+#include "platform/engine.h"
+#include "platform/log.h"
 #include "scenes/station/builder_kit.h"
+#include "scenes/station/forecourt_hud.h"
+#include "scenes/station/pump_panel.h"
 #include "scenes/station/station_parts.h"
 
 namespace rs::station {
+namespace {
+
+// How long a customer car waits at the pump before it drives off unserved.
+constexpr float kCarPatienceSeconds = 30;
+
+// An object the areas built, shown or hidden.
+GameObject& Named(const std::string& name) {
+    for (GameObject* object : Engine::Current().scenes().activeScene().allObjects()) {
+        if (object->name() == name)
+            return *object;
+    }
+    Log::Error("the station has no object named " + name);
+    std::abort();
+}
+
+}  // namespace
 
 void WireManagers(const StationParts& parts) {
     const HudParts& hud = parts.hud;
@@ -35,6 +56,15 @@ void WireManagers(const StationParts& parts) {
     display.OnScreenControls = hud.onScreenControls;
     display.NavigationCanvas = hud.navigationCanvas;
     display.TaskCompleteImg = hud.taskCompleteImg;
+    BuildForecourtHud(hud.hud->transform(), display);
+
+    // The pump's behaviour sits on the bay's trigger volume.
+    GameObject& bay = Named("PumpBay");
+    auto& pump = bay.AddComponent<GasStationManager_Gas>();
+    pump.CarTimeToWait = kCarPatienceSeconds;
+    pump.TapCollider = &Named("TapCollider");
+    BuildPumpPanel(hud.hud->transform(), pump,
+                   display.CoinText ? &display.CoinText->transform() : nullptr);
 
     auto& messages = Group("MessageSystem", &root).AddComponent<MessageSystem>();
     messages.c_MessageLog = hud.messageLog;

@@ -84,6 +84,11 @@ Button& UiButton(std::string name, Transform* parent, const Place& place, Color 
     return MakeButton<Button>(std::move(name), parent, place, face, std::move(label), fontSize);
 }
 
+HoldButton& UiHoldButton(std::string name, Transform* parent, const Place& place, Color face,
+                         std::string label, float fontSize) {
+    return MakeButton<HoldButton>(std::move(name), parent, place, face, std::move(label), fontSize);
+}
+
 KeyButton& UiKeyButton(std::string name, Transform* parent, const Place& place, KeyCode key,
                        std::string label) {
     auto& button =

@@ -44,6 +44,8 @@ Text& UiLabel(std::string name, Transform* parent, std::string text, float fontS
 Button& UiButton(std::string name, Transform* parent, const Place& place, Color face,
                  std::string label, float fontSize = 26);
 // An on-screen button that stands for a key, labelled like UiButton.
+HoldButton& UiHoldButton(std::string name, Transform* parent, const Place& place, Color face,
+                         std::string label, float fontSize = 26);
 KeyButton& UiKeyButton(std::string name, Transform* parent, const Place& place, KeyCode key,
                        std::string label);
 
