@@ -28,10 +28,13 @@ class TaskChainTest : public StationTest {
     }
 };
 
-TEST_F(TaskChainTest, a_new_game_is_granted_500_coins_once) {
+TEST_F(TaskChainTest, a_new_game_shows_500_coins_from_its_first_frame) {
     start();
     EXPECT_EQ(Prefs::GetInt(Keys::Coins), 500);
     EXPECT_EQ(Prefs::GetInt(Keys::FirstTimeCoin), 1);
+    EXPECT_EQ(text("CoinText"), "$500");
+    restart();
+    EXPECT_EQ(Prefs::GetInt(Keys::Coins), 500);  // granted once
 }
 
 TEST_F(TaskChainTest, a_store_that_holds_coins_gets_no_grant) {
