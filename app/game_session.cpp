@@ -1,0 +1,135 @@
+#include "app/game_session.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <thread>
+
+#include "app/game_app.h"
+#include "app/store_settings.h"
+#include "frame/application_quit.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "scenes/scenes.h"
+
+namespace rs {
+namespace {
+
+std::atomic<bool> g_stopRequested{false};
+
+void RequestStop(int) {
+    g_stopRequested = true;
+}
+
+}  // namespace
+
+std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
+                                               const std::string& program, int& exitCode) {
+    auto fail = [&](int code, const std::string& why) {
+        std::cerr << program << ": " << why << "\n";
+        exitCode = code;
+        return nullptr;
+    };
+    std::filesystem::path dataDir =
+        options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (error) {
+        return fail(1, "cannot use the data folder " + dataDir.string() + ": " + error.message());
+    }
+
+    std::unique_ptr<GameSession> session(new GameSession());
+    session->program_ = program;
+    EngineOptions engineOptions;
+    engineOptions.fixedFrameTime = options.fixedDt || options.headless;
+    engineOptions.seed =
+        options.seedGiven
+            ? options.seed
+            : static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    engineOptions.storeFile = dataDir / kPrefsFileName;
+    engineOptions.screenWidth = options.width;
+    engineOptions.screenHeight = options.height;
+    session->engine_ = std::make_unique<Engine>(engineOptions);
+    Engine& engine = *session->engine_;
+    if (!options.seedGiven) {
+        Log::Info("random seed " + std::to_string(engineOptions.seed) + " (repeat with --seed)");
+    }
+
+    if (!options.traceFile.empty()) {
+        session->trace_ = std::make_unique<Trace>(options.traceFile);
+        if (!session->trace_->ok())
+            return fail(1, session->trace_->error());
+        session->trace_->Attach();
+    }
+    for (const std::string& setting : options.storeSettings) {
+        std::string problem = ApplyStoreSetting(setting);
+        if (!problem.empty())
+            return fail(2, problem);
+    }
+
+    RegisterScenes(engine.scenes());
+    std::string start = options.scene.empty() ? kStartScene : options.scene;
+    if (!engine.scenes().HasScene(start)) {
+        return fail(2, "there is no scene named '" + start +
+                           "'; the scenes are: " + SceneNames(engine.scenes()));
+    }
+    if (!options.scriptFile.empty()) {
+        std::string problem;
+        std::optional<Script> script = LoadScript(options.scriptFile, problem);
+        if (!script)
+            return fail(2, problem);
+        GameObject& holder = GameObject::Create("ScenarioRunner");
+        DontDestroyOnLoad(holder);
+        session->script_ = &holder.AddComponent<ScenarioRunner>();
+        session->script_->script = std::move(*script);
+    }
+    engine.scenes().LoadScene(start);
+    exitCode = 0;
+    return session;
+}
+
+GameSession::~GameSession() {
+    if (engine_)
+        engine_->prefs().Save();
+    // The trace unhooks itself from the engine, so it goes first.
+    trace_.reset();
+}
+
+int GameSession::RunHeadless(double seconds) {
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    Engine& engine = *engine_;
+    if (seconds >= 0 || script_) {
+        double elapsed = 0;
+        while (!g_stopRequested && (seconds < 0 || elapsed < seconds - 1e-9)) {
+            engine.Frame();
+            Clock& clock = engine.clock();
+            elapsed += clock.timeScale() > 0 ? clock.deltaTime() : clock.unscaledDeltaTime();
+            if (script_ && script_->finished())
+                return script_->exitCode();
+            if (ApplicationQuitRequested())
+                return 0;
+        }
+        return 0;
+    }
+    // Left running like a game on a screen: real time, until interrupted.
+    auto next = std::chrono::steady_clock::now();
+    const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(engine.options().frameSeconds));
+    while (!g_stopRequested && !ApplicationQuitRequested()) {
+        engine.Frame();
+        next += frame;
+        std::this_thread::sleep_until(next);
+    }
+    return 0;
+}
+
+void GameSession::ReportScript() const {
+    if (script_ && !script_->failure().empty()) {
+        std::cerr << program_ << ": " << script_->failure() << "\n";
+    }
+}
+
+}  // namespace rs
