@@ -11,8 +11,10 @@
 #include "frame/GamePlayHandler_Gas.h"
 #include "frame/PlayerRaycastManager_Gas.h"
 #include "frame/UIHANDLER_Gas.h"
+#include "frame/game_stats.h"
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/progress.h"
 #include "guidance/PathHandler_Gas.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -232,8 +234,9 @@ Routine CarManager_Gas::Countdown() {
     // Getting back in clears the task line, so the farewell is written after it.
     PlayerGetIn();
     SetTaskLine("Car Has Left U");
+    GameStats::Count(GameStats::CarsLeftUnserved);
     SetShown(CarPetrolFiller, false);
-    Prefs::SetInt(Keys::Rp, Prefs::GetInt(Keys::Rp) - kLeavePenaltyRp);
+    ChangeRp(-kLeavePenaltyRp);
     SetShown(WaitingBadge(), false);
     // Nobody will wash this car now, so the next wash customer may come.
     if (WashingCar)

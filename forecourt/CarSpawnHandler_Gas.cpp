@@ -1,6 +1,7 @@
 #include "forecourt/CarSpawnHandler_Gas.h"
 
 #include "forecourt/CarManager_Gas.h"
+#include "frame/game_stats.h"
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
 #include "platform/log.h"
@@ -44,6 +45,7 @@ Routine CarSpawnHandler_Gas::SpawnCars() {
             CreateCar(Cars);
             Spawn = false;
             ActiveCars += 1;
+            GameStats::Count(GameStats::CarsSpawned);
             co_await Wait(kSecondsBetweenCars);
             Spawn = true;
         } else if (ActiveWashCars <= 0 && on && Spawn &&
@@ -51,6 +53,7 @@ Routine CarSpawnHandler_Gas::SpawnCars() {
             CreateCar(WashCars);
             Spawn = false;
             ActiveWashCars += 1;
+            GameStats::Count(GameStats::WashCarsSpawned);
             co_await Wait(kSecondsBetweenCars);
             Spawn = true;
         } else {

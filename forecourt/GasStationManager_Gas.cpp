@@ -8,8 +8,10 @@
 #include "frame/GamePlayHandler_Gas.h"
 #include "frame/SoundManager_Gas.h"
 #include "frame/UIHANDLER_Gas.h"
+#include "frame/game_stats.h"
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/progress.h"
 #include "platform/format.h"
 #include "platform/log.h"
 #include "platform/physics/collider.h"
@@ -164,7 +166,7 @@ void GasStationManager_Gas::FlyCoins() {
     const Vec3 target = Coin ? Coin->position() : CoinBg->transform().position();
     Ref<GameObject> popUp = CoinBg;
     Tweens::Move(CoinBg->transform(), target, kCoinFlightSeconds).OnComplete([popUp] {
-        AddToKey(Keys::Rp, kServedRp);
+        ChangeRp(kServedRp);
         if (!popUp)
             return;
         popUp->SetActive(false);
@@ -218,7 +220,9 @@ void GasStationManager_Gas::ServeCar(CarManager_Gas& customer) {
     }
     if (petrolFillingDone) {
         AddToKey(Keys::Petrol, -static_cast<int>(std::lround(PetrolToFill)));
-        AddToKey(Keys::Coins, static_cast<int>(std::lround(kCoinsPerUnit * PetrolToFill)));
+        ChangeCoins(static_cast<int>(std::lround(kCoinsPerUnit * PetrolToFill)));
+        GameStats::Count(GameStats::CarsServed);
+        GameStats::Count(GameStats::FuelSold, static_cast<int>(std::lround(PetrolToFill)));
         customer.PumpBackAnim();
         petrolFillingDone = false;
         SetTaskLine("");
@@ -239,7 +243,8 @@ void GasStationManager_Gas::ServeCar(CarManager_Gas& customer) {
             customer.PlayerGetIn();
             SetShown(customer.CarPetrolFiller, false);
             SetShown(customer.TimerBG, false);
-            AddToKey(Keys::Rp, -kRefusedRp);
+            ChangeRp(-kRefusedRp);
+            GameStats::Count(GameStats::CarsRefused);
         }
     }
     if (Interction) {

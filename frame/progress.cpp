@@ -1,5 +1,6 @@
 #include "frame/progress.h"
 
+#include "frame/game_stats.h"
 #include "frame/pref_keys.h"
 
 namespace rs {
@@ -13,6 +14,24 @@ void ApplyProgressRule() {
         Prefs::SetInt(Keys::Rp, 0);
         Prefs::SetInt(Keys::Level, Prefs::GetInt(Keys::Level) + 1);
     }
+}
+
+namespace {
+void Change(const char* key, int amount, const char* earned, const char* lost) {
+    Prefs::SetInt(key, Prefs::GetInt(key) + amount);
+    if (amount > 0)
+        GameStats::Count(earned, amount);
+    if (amount < 0)
+        GameStats::Count(lost, -amount);
+}
+}  // namespace
+
+void ChangeCoins(int amount) {
+    Change(Keys::Coins, amount, GameStats::CoinsEarned, GameStats::CoinsLost);
+}
+
+void ChangeRp(int amount) {
+    Change(Keys::Rp, amount, GameStats::RpEarned, GameStats::RpLost);
 }
 
 }  // namespace rs

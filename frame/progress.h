@@ -8,4 +8,9 @@ namespace rs {
 // level: "rp" goes to 0 (the points above 100 are dropped) and "level" + 1.
 void ApplyProgressRule();
 
+// Rewards and penalties: add to "Coins" or "rp" (negative to take away) at
+// once, and count them as earned or lost for the run's report.
+void ChangeCoins(int amount);
+void ChangeRp(int amount);
+
 }  // namespace rs

@@ -1,0 +1,118 @@
+// roadstop-sim: plays the station headless at full speed with a scripted
+// player (or a scenario script) and writes a report of what happened.
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/game_session.h"
+#include "app/options.h"
+#include "frame/game_stats.h"
+#include "platform/prefs.h"
+
+namespace rs {
+namespace {
+
+constexpr double kDefaultSeconds = 600;
+
+nlohmann::json StoreJson() {
+    nlohmann::json store = nlohmann::json::object();
+    for (const auto& [key, value] : Prefs::Current()->Entries()) {
+        std::visit([&, &k = key](const auto& v) { store[k] = v; }, value);
+    }
+    return store;
+}
+
+std::string Help() {
+    return "Usage: roadstop-sim [options]\n\n"
+           "Plays the station headless at full speed and reports what happened.\n\n"
+           "  --report FILE.json  write the report to FILE (default: standard output)\n" +
+           GameOptionsHelp("roadstop-sim").substr(GameOptionsHelp("roadstop-sim").find("\n\n") + 2);
+}
+
+int Run(const std::vector<std::string>& arguments) {
+    std::vector<std::string> rest;
+    std::string reportFile;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--report") {
+            if (i + 1 >= arguments.size()) {
+                std::cerr << "roadstop-sim: --report needs a file name\n";
+                return 2;
+            }
+            reportFile = arguments[++i];
+        } else {
+            rest.push_back(arguments[i]);
+        }
+    }
+    ParseResult parsed = ParseGameOptions(rest);
+    if (!parsed.error.empty()) {
+        std::cerr << "roadstop-sim: " << parsed.error << "\n";
+        return 2;
+    }
+    GameOptions& options = parsed.options;
+    if (options.help) {
+        std::cout << Help();
+        return 0;
+    }
+    if (!options.screenshot.empty()) {
+        std::cerr << "roadstop-sim: --screenshot needs the window; use roadstop for pictures\n";
+        return 2;
+    }
+    options.headless = true;
+    if (options.seconds < 0 && options.scriptFile.empty())
+        options.seconds = kDefaultSeconds;
+
+    int exitCode = 0;
+    auto session = GameSession::Open(options, "roadstop-sim", exitCode);
+    if (!session)
+        return exitCode;
+    Engine& engine = session->engine();
+    GameStats::Reset();
+
+    auto wallStart = std::chrono::steady_clock::now();
+    int result = session->RunHeadless(options.seconds);
+    double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    session->ReportScript();
+
+    nlohmann::json report;
+    report["game_seconds"] = engine.clock().time();
+    report["wall_seconds"] = wallSeconds;
+    report["real_time_factor"] = wallSeconds > 0 ? engine.clock().time() / wallSeconds : 0.0;
+    report["frames"] = engine.clock().frameCount();
+    report["seed"] = engine.options().seed;
+    report["store"] = StoreJson();
+    nlohmann::json counts = nlohmann::json::object();
+    for (const char* what :
+         {GameStats::CarsSpawned, GameStats::CarsServed, GameStats::CarsRefused,
+          GameStats::CarsLeftUnserved, GameStats::FuelSold, GameStats::CoinsEarned,
+          GameStats::CoinsLost, GameStats::RpEarned, GameStats::RpLost}) {
+        counts[what] = GameStats::Get(what);
+    }
+    for (const auto& [what, count] : GameStats::All())
+        counts[what] = count;
+    report["counts"] = counts;
+
+    std::string text = report.dump(2) + "\n";
+    if (reportFile.empty()) {
+        std::cout << text;
+    } else {
+        std::ofstream out(reportFile);
+        out << text;
+        if (!out) {
+            std::cerr << "roadstop-sim: cannot write the report to " << reportFile << "\n";
+            return 1;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+}  // namespace rs
+
+int main(int argc, char** argv) {
+    return rs::Run(std::vector<std::string>(argv + 1, argv + argc));
+}
