@@ -61,19 +61,22 @@ void BuildFillingPanel(Transform& hud, GasStationManager_Gas& pump) {
     pump.PetrolFillerPannel = &panel;
 }
 
+// The shop has an offer panel of its own, so the pump's objects carry its name.
 void BuildShortTankOffer(Transform& hud, GasStationManager_Gas& pump) {
-    GameObject& panel = UiPanel("RewardVideoPannel", &hud, {{0.5f, 0.5f}, {0, 0}, {560, 280}});
+    GameObject& panel =
+        UiPanel("PetrolRewardVideoPannel", &hud, {{0.5f, 0.5f}, {0, 0}, {560, 280}});
     UiImage("Background", &panel.transform(), {{0.5f, 0.5f}, {0, 0}, {560, 280}}, kPanel, true);
     UiText("Message", &panel.transform(), {{0.5f, 1}, {0, -70}, {520, 90}},
            "The tank is too low for this car.\nWatch a video for 10 KG of fuel?", 26,
            Color::White());
     Ref<GasStationManager_Gas> owner = &pump;
-    UiButton("WatchAdBtn", &panel.transform(), {{0.5f, 0}, {-130, 60}, {220, 70}}, kGo, "Watch")
+    UiButton("PetrolWatchAdBtn", &panel.transform(), {{0.5f, 0}, {-130, 60}, {220, 70}}, kGo,
+             "Watch")
         .onClick.AddListener([owner] {
             if (owner)
                 owner->WatchAd();
         });
-    UiButton("NoThanksBtn", &panel.transform(), {{0.5f, 0}, {130, 60}, {220, 70}}, kStop,
+    UiButton("PetrolNoThanksBtn", &panel.transform(), {{0.5f, 0}, {130, 60}, {220, 70}}, kStop,
              "No thanks")
         .onClick.AddListener([owner] {
             if (owner)
