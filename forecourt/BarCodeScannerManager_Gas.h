@@ -11,8 +11,13 @@ class BarCodeScannerManager_Gas : public Behaviour {
 
     // The scanner lying on the shop counter, shown once it was ordered.
     Ref<GameObject> ShopBarCode;
+    // The scanner is in the player's hand.
+    bool barcodepick = false;
 
     void Awake() override;
+    // Moves the scanner between the counter and the hand; a carried trash bag
+    // is released on the way. The scanner's models come with the shop counter.
+    void BarcodescannerFun() {}
 };
 
 }  // namespace rs

@@ -1,5 +1,8 @@
 #include "scenes/station/builder_kit.h"
 
+#include "platform/engine.h"
+#include "platform/log.h"
+
 #include <cmath>
 
 #include "platform/navigation/nav_surface.h"
@@ -148,6 +151,15 @@ void SetLayerInTree(GameObject& object, int layer) {
     object.setLayer(layer);
     for (Transform* child : object.transform().children())
         SetLayerInTree(child->gameObject(), layer);
+}
+
+GameObject& Named(const std::string& name) {
+    for (GameObject* object : Engine::Current().scenes().activeScene().allObjects()) {
+        if (object->name() == name)
+            return *object;
+    }
+    Log::Error("the station has no object named " + name);
+    std::abort();
 }
 
 }  // namespace rs::station

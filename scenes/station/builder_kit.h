@@ -70,6 +70,8 @@ void Glow(GameObject& shape, Color emission);
 void SeeThrough(GameObject& shape);
 // Tagged and on the Interactable layer, so the player's look ray can use it.
 void MakeInteractable(GameObject& object, std::string tag);
+// An object another area built, shown or hidden; a missing one stops the build with its name.
+GameObject& Named(const std::string& name);
 void SetLayerInTree(GameObject& object, int layer);
 
 // The station's colours.

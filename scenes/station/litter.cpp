@@ -56,8 +56,8 @@ void BuildTrashBin(Transform& root) {
     BoxOn("BinBody", &at, {0, 0, 0}, {0.95f, 1, 0.75f}, kBinGreen);
     BoxOn("BinLid", &at, {0, 1, 0}, {1, 0.08f, 0.8f}, Dim(kBinGreen, 0.7f));
     Box("BinLabel", &at, {0, 0.6f, -0.38f}, {0.5f, 0.3f, 0.01f}, palette::BrandWhite);
-    // A thrown bag lands here, inside the bin.
-    Marker("TrashThrowSpawnPos", &at, {0, 0.7f, 0});
+    // A thrown bag lands here, on the lid (the bin's body is solid).
+    Marker("TrashThrowSpawnPos", &at, {0, 1.3f, 0});
 }
 
 }  // namespace

@@ -23,16 +23,6 @@ namespace {
 // How long a customer car waits at the pump before it drives off unserved.
 constexpr float kCarPatienceSeconds = 30;
 
-// An object the areas built, shown or hidden.
-GameObject& Named(const std::string& name) {
-    for (GameObject* object : Engine::Current().scenes().activeScene().allObjects()) {
-        if (object->name() == name)
-            return *object;
-    }
-    Log::Error("the station has no object named " + name);
-    std::abort();
-}
-
 }  // namespace
 
 void WireManagers(const StationParts& parts) {

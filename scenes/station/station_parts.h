@@ -75,5 +75,6 @@ std::vector<Ref<GameObject>> BuildComputerPanel(Transform& hud);
 Ref<GameObject> BuildOpeningSequence(const HudParts& hud, const Ref<Camera>& minimap);
 // The scene's managers, with every field they have wired.
 void WireManagers(const StationParts& parts);
+void WireHands(const StationParts& parts);
 
 }  // namespace rs::station

@@ -24,6 +24,7 @@ void BuildStationScene(Scene&) {
     parts.hud = BuildHud();
     parts.startingAnimation = BuildOpeningSequence(parts.hud, minimap);
     WireManagers(parts);
+    WireHands(parts);
 }
 
 void RegisterStationScene(SceneManager& scenes, int buildIndex) {
