@@ -80,6 +80,16 @@ std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
         std::optional<Script> script = LoadScript(options.scriptFile, problem);
         if (!script)
             return fail(2, problem);
+        // Leading `set` lines are the state the road starts from: like --set, they are
+        // written before the first frame.
+        auto& commands = script->commands;
+        while (!commands.empty() && commands.front().name == "set") {
+            const ScriptCommand& set = commands.front();
+            std::string why = ApplyStoreSetting(set.arguments[0] + "=" + set.arguments[1]);
+            if (!why.empty())
+                return fail(2, script->source + ":" + std::to_string(set.line) + ": " + why);
+            commands.erase(commands.begin());
+        }
         GameObject& holder = GameObject::Create("ScenarioRunner");
         DontDestroyOnLoad(holder);
         session->script_ = &holder.AddComponent<ScenarioRunner>();

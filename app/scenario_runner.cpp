@@ -111,25 +111,31 @@ Routine ScenarioRunner::Run() {
     // The scene's first frame runs before the first line.
     co_await NextFrame();
     for (const ScriptCommand& command : script.commands) {
-        if (!Do(command))
+        co_await Perform(command);
+        if (!failure_.empty())
             break;
-        if (waitSeconds_ > 0) {
-            co_await Wait(waitSeconds_);
-            waitSeconds_ = 0;
-        }
-        if (lift_) {
-            Engine::Current().input().InjectTouch(0, TouchPhase::Ended, heldAt_);
-            lift_ = false;
-        }
-        // Every command takes effect before the next is read: a tap begins in the
-        // next frame, ends in the one after, and its click is handled late in that frame.
-        co_await NextFrame();
-        co_await NextFrame();
-        co_await EndOfFrame();
     }
     finished_ = true;
     if (!failure_.empty())
         Log::Error("script failed: " + failure_);
+}
+
+Routine ScenarioRunner::Perform(ScriptCommand command) {
+    if (!Do(command))
+        co_return;
+    if (waitSeconds_ > 0) {
+        co_await Wait(waitSeconds_);
+        waitSeconds_ = 0;
+    }
+    if (lift_) {
+        Engine::Current().input().InjectTouch(0, TouchPhase::Ended, heldAt_);
+        lift_ = false;
+    }
+    // Every command takes effect before the next is read: a tap begins in the
+    // next frame, ends in the one after, and its click is handled late in that frame.
+    co_await NextFrame();
+    co_await NextFrame();
+    co_await EndOfFrame();
 }
 
 bool ScenarioRunner::Fail(const ScriptCommand& command, const std::string& why) {

@@ -18,6 +18,7 @@ class ScenarioRunner : public Behaviour {
     // Writes the frame being drawn to a file; empty when there is no window.
     std::function<void(const std::string& file)> screenshot;
 
+    // Plays `script` from the first frame (a runner with no commands waits to be used).
     void Start() override;
 
     bool finished() const { return finished_; }
@@ -25,6 +26,11 @@ class ScenarioRunner : public Behaviour {
     int exitCode() const { return failure_.empty() ? 0 : 1; }
     // "FILE:LINE: what differed", or empty.
     const std::string& failure() const { return failure_; }
+
+    // Plays one command, waits included, as a line of the script would; a
+    // failure is kept in failure(). Other players (the simulator's) use it too.
+    Routine Perform(ScriptCommand command);
+    void ClearFailure() { failure_.clear(); }
 
   private:
     Routine Run();

@@ -132,8 +132,10 @@ void AddDriver(GameObject& root, CarManager_Gas& manager, const CarModel& model)
 
 void AddFuelFlap(GameObject& root, CarManager_Gas& manager, const CarModel& model) {
     Transform& car = root.transform();
-    const Vec3 flapAt{model.size.x * 0.5f + 0.02f, model.size.y * 0.5f + 0.35f,
-                      -model.size.z * 0.3f};
+    // On the driver's left, the side that faces the pump in the bay, level with the
+    // pump when the car stands there, so the pipe reaches it on its leash.
+    const Vec3 flapAt{-(model.size.x * 0.5f + 0.02f), model.size.y * 0.5f + 0.35f,
+                      model.size.z * 0.1f};
     GameObject& flap = GameObject::Create("FuelFlap", &car);
     flap.transform().setLocalPosition(flapAt);
     flap.transform().setLocalEulerAngles({-89.98f, 0, 0});

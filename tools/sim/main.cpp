@@ -12,6 +12,7 @@
 #include "app/options.h"
 #include "frame/game_stats.h"
 #include "platform/prefs.h"
+#include "tools/sim/sim_player.h"
 
 namespace rs {
 namespace {
@@ -28,7 +29,9 @@ nlohmann::json StoreJson() {
 
 std::string Help() {
     return "Usage: roadstop-sim [options]\n\n"
-           "Plays the station headless at full speed and reports what happened.\n\n"
+           "Plays the station headless at full speed and reports what happened. Without\n"
+           "--script, a built-in player fuels every car that waits at the pump and refuses\n"
+           "those the tank cannot fill.\n\n"
            "  --report FILE.json  write the report to FILE (default: standard output)\n" +
            GameOptionsHelp("roadstop-sim").substr(GameOptionsHelp("roadstop-sim").find("\n\n") + 2);
 }
@@ -71,6 +74,12 @@ int Run(const std::vector<std::string>& arguments) {
         return exitCode;
     Engine& engine = session->engine();
     GameStats::Reset();
+    SimPlayer* player = nullptr;
+    if (!session->script()) {
+        GameObject& holder = GameObject::Create("SimPlayer");
+        DontDestroyOnLoad(holder);
+        player = &holder.AddComponent<SimPlayer>();
+    }
 
     auto wallStart = std::chrono::steady_clock::now();
     int result = session->RunHeadless(options.seconds);
@@ -95,6 +104,8 @@ int Run(const std::vector<std::string>& arguments) {
     for (const auto& [what, count] : GameStats::All())
         counts[what] = count;
     report["counts"] = counts;
+    if (player)
+        report["sim_player_stumbles"] = player->stumbles();
 
     std::string text = report.dump(2) + "\n";
     if (reportFile.empty()) {
