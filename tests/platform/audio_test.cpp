@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 #include <atomic>
 #include <cmath>
@@ -28,51 +31,11 @@ namespace fs = std::filesystem;
 
 // ---------------------------------------------------------------- helpers
 
+using testing::LogCapture;
+
 // A fresh folder per test, removed afterwards.
-class TempDir {
-  public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        path_ = fs::temp_directory_path() /
-                ("roadstop-audio-test-" + std::to_string(getpid()) + "-" +
-                 std::to_string(counter++) + "-" + std::to_string(std::random_device{}()));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-  private:
-    fs::path path_;
-};
-
-// Keeps expected complaints off the console and remembers them.
-class LogCapture {
-  public:
-    LogCapture() {
-        Log::SetConsoleEnabled(false);
-        token_ = Log::AddSink([this](LogLevel level, std::string_view line) {
-            lines.emplace_back(level, std::string(line));
-        });
-    }
-    ~LogCapture() {
-        Log::RemoveSink(token_);
-        Log::SetConsoleEnabled(true);
-    }
-    std::vector<std::string> At(LogLevel level) const {
-        std::vector<std::string> found;
-        for (const auto& [lineLevel, line] : lines) {
-            if (lineLevel == level)
-                found.push_back(line);
-        }
-        return found;
-    }
-    std::vector<std::pair<LogLevel, std::string>> lines;
-
-  private:
-    int token_ = 0;
+struct TempDir : testing::TempDir {
+    TempDir() : testing::TempDir("audio-test") {}
 };
 
 // A mono clip holding one value: its level in a mix is easy to predict. A low

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 #include <algorithm>
 #include <atomic>
@@ -26,56 +29,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::LogCapture;
+
 // A fresh folder per test, removed afterwards.
-class TempDir {
-  public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        std::random_device random;
-        path_ = fs::temp_directory_path() /
-                ("roadstop-prefs-test-" + std::to_string(getpid()) + "-" +
-                 std::to_string(counter++) + "-" + std::to_string(random()));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-// Collects what the store logs and keeps it off the console.
-class LogCapture {
-  public:
-    LogCapture() {
-        Log::SetConsoleEnabled(false);
-        token_ = Log::AddSink([this](LogLevel level, std::string_view line) {
-            lines_.emplace_back(level, std::string(line));
-        });
-    }
-    ~LogCapture() {
-        Log::RemoveSink(token_);
-        Log::SetConsoleEnabled(true);
-    }
-    // Lines of `level` that contain every one of `parts`.
-    int Count(LogLevel level, std::initializer_list<std::string> parts) const {
-        int count = 0;
-        for (const auto& [lineLevel, line] : lines_) {
-            bool all = lineLevel == level;
-            for (const std::string& part : parts) {
-                all = all && line.find(part) != std::string::npos;
-            }
-            count += all;
-        }
-        return count;
-    }
-
-  private:
-    int token_ = 0;
-    std::vector<std::pair<LogLevel, std::string>> lines_;
+struct TempDir : testing::TempDir {
+    TempDir() : testing::TempDir("prefs-test") {}
 };
 
 void Write(PrefsStore& store, std::string_view key, const PrefValue& value) {
