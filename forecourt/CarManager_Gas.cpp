@@ -15,6 +15,7 @@
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
+#include "frame/scene_objects.h"
 #include "guidance/PathHandler_Gas.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -27,18 +28,6 @@ namespace rs {
 namespace {
 
 constexpr int kArrivalsPerLitter = 2;
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-void SetTaskLine(const char* text) {
-    if (GamePlayHandler_Gas* game = GamePlayHandler_Gas::instance.get()) {
-        if (game->TaskText)
-            game->TaskText->setText(text);
-    }
-}
 
 // A HUD badge's gauge is the image on its first child.
 Image* BadgeGauge(const Ref<GameObject>& badge) {

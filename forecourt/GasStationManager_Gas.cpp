@@ -12,6 +12,7 @@
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
+#include "frame/scene_objects.h"
 #include "platform/format.h"
 #include "platform/log.h"
 #include "platform/physics/collider.h"
@@ -28,18 +29,6 @@ const Vec3 kFlapShut{-89.98f, 0, 0};
 constexpr float kFlapSeconds = 0.2f;
 constexpr float kCoinFlightSeconds = 1;
 constexpr float kCoinReturnSeconds = 0.1f;
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
-
-void SetTaskLine(const char* text) {
-    if (GamePlayHandler_Gas* game = GamePlayHandler_Gas::instance.get()) {
-        if (game->TaskText)
-            game->TaskText->setText(text);
-    }
-}
 
 void SetCarWaitingBadge(bool shown) {
     if (UIHANDLER_Gas* hud = UIHANDLER_Gas::instance.get())

@@ -10,6 +10,7 @@
 #include "frame/UIHANDLER_Gas.h"
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/scene_objects.h"
 #include "guidance/PathHandler_Gas.h"
 #include "platform/tween.h"
 #include "platform/ui/button.h"
@@ -21,11 +22,6 @@ constexpr const char* kTaskPrefix = "<color=yellow>TASK : </color>";
 
 std::string TaskLine(const char* task) {
     return std::string(kTaskPrefix) + task;
-}
-
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object)
-        object->SetActive(active);
 }
 
 bool Flag(const char* key) {
@@ -51,9 +47,9 @@ void GamePlayHandler_Gas::Start() {
         if (hud && hud->NavigationCanvas)
             hud->NavigationCanvas->setEnabled(false);
         if (hud)
-            SetActive(hud->OnScreenControls, false);
-        SetActive(StartingAnimation, true);
-        SetActive(Player, false);
+            SetShown(hud->OnScreenControls, false);
+        SetShown(StartingAnimation, true);
+        SetShown(Player, false);
         Invoke([this] { StopAnimation(); }, kOpeningSeconds, "StopAnimation");
         return;
     }
@@ -88,9 +84,9 @@ void GamePlayHandler_Gas::Start() {
     }
 
     if (Prefs::GetInt(Keys::BasketOrder) == 1)
-        SetActive(BasketButton, true);
+        SetShown(BasketButton, true);
     if (Prefs::GetInt(Keys::BarCodeOrder) == 1 && BarCodeScannerManager_Gas::instance) {
-        SetActive(BarCodeScannerManager_Gas::instance->ShopBarCode, true);
+        SetShown(BarCodeScannerManager_Gas::instance->ShopBarCode, true);
     }
 }
 
@@ -99,9 +95,9 @@ void GamePlayHandler_Gas::StopAnimation() {
     if (hud && hud->NavigationCanvas)
         hud->NavigationCanvas->setEnabled(true);
     if (hud)
-        SetActive(hud->OnScreenControls, true);
-    SetActive(StartingAnimation, false);
-    SetActive(Player, true);
+        SetShown(hud->OnScreenControls, true);
+    SetShown(StartingAnimation, false);
+    SetShown(Player, true);
     UpdateTask();
     Prefs::SetInt(Keys::FirstAnimation, 1);
 }
@@ -120,13 +116,13 @@ void GamePlayHandler_Gas::UpdateTask() {
             if (FirstTask && FirstTask->transform().childCount() > 0) {
                 GuideTo(&FirstTask->transform().GetChild(0)->gameObject());
             }
-            SetActive(FirstTask, true);
+            SetShown(FirstTask, true);
             text = TaskLine("Go and Pick Trash To Clean Your Gas Station");
-            SetActive(BasketButton, true);
+            SetShown(BasketButton, true);
         } else {
             GuideTo(Computer);
             text = TaskLine("Go To Computer and Order Dust Bin");
-            SetActive(BasketButton, false);
+            SetShown(BasketButton, false);
         }
     } else if (Flag(Keys::SecondTask)) {
         int k;
@@ -157,7 +153,7 @@ void GamePlayHandler_Gas::UpdateTask() {
         if (Flag(Keys::BarCodeOrder))
             return;
         GuideTo(Computer);
-        SetActive(BarCodeScannerBtn, false);
+        SetShown(BarCodeScannerBtn, false);
         text = TaskLine("Go To Computer and Order BarCodeScanner");
     }
     if (TaskText)
@@ -213,7 +209,7 @@ void GamePlayHandler_Gas::ImageDis() {
     if (!TaskCompleteImg)
         return;
     Ref<GameObject> badge = TaskCompleteImg;
-    Tweens::Scale(badge->transform(), 1.0f, 0.2f).OnComplete([badge] { SetActive(badge, false); });
+    Tweens::Scale(badge->transform(), 1.0f, 0.2f).OnComplete([badge] { SetShown(badge, false); });
 }
 
 void GamePlayHandler_Gas::StartArrivals() {

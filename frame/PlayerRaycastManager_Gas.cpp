@@ -17,6 +17,7 @@
 #include "frame/UIHANDLER_Gas.h"
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/scene_objects.h"
 #include "guidance/PathHandler_Gas.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/physics/collider.h"
@@ -29,11 +30,6 @@
 
 namespace rs {
 namespace {
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
 
 // Every shape of a model takes the look; litter and bags are groups of shapes.
 // The looks are highlights laid over an object's own colours: they set how
@@ -151,7 +147,7 @@ void PlayerRaycastManager_Gas::LookAt(GameObject& hit) {
     } else if (tag == "PetrolPipe") {
         SetShown(PertolPipeBtn, true);
     } else if (tag == "CarTanki") {
-        SetTaskText(petrolpipepick ? "Fill The Gas" : "Pick Up Gas Pipe");
+        SetTaskLine(petrolpipepick ? "Fill The Gas" : "Pick Up Gas Pipe");
         SetShown(PetrolFillBtn, petrolpipepick);
     } else if (tag == "Tap") {
         SetShown(GasTankTap, true);
@@ -197,7 +193,7 @@ void PlayerRaycastManager_Gas::LookAtShopItem(GameObject& hit) {
     if (scanner && scanner->barcodepick) {
         if (Scaing)
             return;
-        SetTaskText("Scan The Items");
+        SetTaskLine("Scan The Items");
         SetShown(BarcodeScanBtn, true);
         ShopItem = &hit;
         if (CrossHair)
@@ -205,7 +201,7 @@ void PlayerRaycastManager_Gas::LookAtShopItem(GameObject& hit) {
         SetCrossHair(Color::Red());
         SetCrossHairSize(kScanCrossHairSize);
     } else {
-        SetTaskText("Trun On BarCode Scanner");
+        SetTaskLine("Trun On BarCode Scanner");
         SetShown(BarcodeScanBtn, false);
     }
 }
@@ -263,7 +259,7 @@ void PlayerRaycastManager_Gas::LitterLanded(Ref<GameObject> piece) {
     MakeTrashBag();
     trashpick = 0;
     AddToKey(Keys::Trash, 2);
-    SetTaskText("PickUp This Trash Bag & Thown Into The Trash Bin");
+    SetTaskLine("PickUp This Trash Bag & Thown Into The Trash Bin");
 }
 
 void PlayerRaycastManager_Gas::MakeTrashBag() {
@@ -306,7 +302,7 @@ void PlayerRaycastManager_Gas::TrashBagPickcLICK() {
 void PlayerRaycastManager_Gas::ThrowBagIntoBin(GameObject& bag) {
     SetCollision(bag, true);
     SetShown(handcam, false);
-    SetTaskText("");
+    SetTaskLine("");
     bag.setTag("Untagged");
     ReleaseBag(bag);
     SetShown(TrashBagBtn, false);
@@ -383,7 +379,7 @@ void PlayerRaycastManager_Gas::CustomerInterction() {
     if (!customer || customer->DealStart)
         return;
     if (Prefs::GetInt(Keys::ShopStock) <= 0) {
-        SetTaskText("Shop Items Are Out Of Stock.Order Them From Computer");
+        SetTaskLine("Shop Items Are Out Of Stock.Order Them From Computer");
         SetShown(RewardVideoPannel, true);
         return;
     }
@@ -396,7 +392,7 @@ void PlayerRaycastManager_Gas::CustomerInterction() {
         Tweens::Kill(button, true);
         Tweens::Scale(button, 1.2f, 0.3f).SetLoops(6, LoopType::Yoyo);
     }
-    SetTaskText("Open BarCode Scanner And Scan Items");
+    SetTaskLine("Open BarCode Scanner And Scan Items");
     if (ShopItemBuyingManager_Gas* shop = ShopItemBuyingManager_Gas::insatnace.get())
         shop->ShowItems();
     customer->StopAllRoutines();
@@ -418,7 +414,7 @@ void PlayerRaycastManager_Gas::Reward() {
     AddToKey(Keys::ShopStock, 2);
     if (ShopItemBuyingManager_Gas* shop = ShopItemBuyingManager_Gas::insatnace.get())
         shop->ActiveItems();
-    SetTaskText("Interacte With Customer");
+    SetTaskLine("Interacte With Customer");
     SetShown(RewardVideoPannel, false);
 }
 
@@ -612,12 +608,6 @@ void PlayerRaycastManager_Gas::OnTriggerExit(Collider& other) {
 }
 
 // ---- Small helpers ---------------------------------------------------------
-
-void PlayerRaycastManager_Gas::SetTaskText(std::string text) {
-    GamePlayHandler_Gas* game = GamePlayHandler_Gas::instance.get();
-    if (game && game->TaskText)
-        game->TaskText->setText(std::move(text));
-}
 
 void PlayerRaycastManager_Gas::GuideTo(const Ref<GameObject>& target) {
     PathHandler_Gas* path = PathHandler_Gas::Instnace.get();

@@ -140,7 +140,6 @@ class PlayerRaycastManager_Gas : public Behaviour {
     void DropBag(GameObject& bag);
     void TakeBag(GameObject& bag);
     void ReleaseBag(GameObject& bag);
-    void SetTaskText(std::string text);
     void GuideTo(const Ref<GameObject>& target);
     void HidePath();
     void RestartCustomerArrivals();

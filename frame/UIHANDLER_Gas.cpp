@@ -7,6 +7,7 @@
 #include "frame/GamePlayHandler_Gas.h"
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/scene_objects.h"
 #include "platform/engine.h"
 #include "platform/format.h"
 #include "platform/log.h"
@@ -14,11 +15,6 @@
 
 namespace rs {
 namespace {
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-    if (object)
-        object->SetActive(shown);
-}
 
 void SetText(const Ref<Text>& text, std::string value) {
     if (text)
