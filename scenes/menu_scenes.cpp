@@ -1,6 +1,8 @@
 #include "scenes/menu_scenes.h"
 
+#include "platform/engine.h"
 #include "platform/graphics/camera.h"
+#include "scenes/station/station_scene.h"
 #include "scenes/station/ui_kit.h"
 
 namespace rs {
@@ -37,8 +39,28 @@ void BuildMenuScene(Scene&) {
 
 void BuildLoadingScene(Scene&) {
     Transform& canvas = TitleScreen("ROADSTOP", "Your station is opening");
-    station::UiText("LoadingText", &canvas, {{0.5f, 0}, {0, 80}, {600, 50}, {0.5f, 0}},
-                    "Loading...", 32, Color::White());
+    Text& progress =
+        station::UiText("LoadingText", &canvas, {{0.5f, 0}, {0, 80}, {600, 50}, {0.5f, 0}},
+                        "Loading...", 32, Color::White());
+    canvas.gameObject().AddComponent<StationLoader>().progressText = &progress;
+}
+
+void StationLoader::Start() {
+    loading_ = Engine::Current().scenes().LoadSceneAsync(kStationSceneName);
+    loading_->allowSceneActivation = false;
+}
+
+void StationLoader::Update() {
+    if (!loading_)
+        return;
+    shownFor_ += Time::unscaledDeltaTime();
+    if (progressText) {
+        progressText->setText("Loading... " +
+                              std::to_string(static_cast<int>(loading_->progress() * 100)) + "%");
+    }
+    // The screen stays up long enough to be read.
+    if (shownFor_ >= kShortestShow)
+        loading_->allowSceneActivation = true;
 }
 
 }  // namespace rs
