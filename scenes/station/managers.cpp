@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "scenes/station/builder_kit.h"
 #include "scenes/station/forecourt_hud.h"
+#include "scenes/station/opening_tour.h"
 #include "scenes/station/pump_panel.h"
 #include "scenes/station/station_parts.h"
 
@@ -47,6 +48,10 @@ void WireManagers(const StationParts& parts) {
     display.NavigationCanvas = hud.navigationCanvas;
     display.TaskCompleteImg = hud.taskCompleteImg;
     BuildForecourtHud(hud.hud->transform(), display);
+    // The opening tour shows the station alone: the read-outs and gauges wait for play.
+    if (auto* tour = parts.startingAnimation->GetComponent<OpeningTour>()) {
+        tour->hiddenWhileTouring.push_back(&Named("ForecourtHud"));
+    }
 
     // The pump's behaviour sits on the bay's trigger volume.
     GameObject& bay = Named("PumpBay");
