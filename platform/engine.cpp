@@ -219,11 +219,6 @@ void Engine::SceneLoaded(Scene& scene) {
     ForEachSystem([&](EngineSystem& system) { system.SceneLoaded(scene); });
 }
 
-int Engine::liveBehaviourCount() const {
-    return static_cast<int>(std::count_if(behaviours_.begin(), behaviours_.end(),
-                                          [](const Behaviour* b) { return b != nullptr; }));
-}
-
 // --- destruction ---
 
 void Engine::MarkForDestroy(Object& target, double delay) {

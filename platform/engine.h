@@ -102,7 +102,6 @@ class Engine {
     // Every object of the scene, at once (scene unload, shutdown).
     void DestroyAll(Scene& scene);
     void SceneLoaded(Scene& scene);
-    int liveBehaviourCount() const;
 
   private:
     void StartPending();
