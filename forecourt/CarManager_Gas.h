@@ -4,9 +4,9 @@
 // while its driver waits, and the driver getting out and back in.
 //
 // The behaviour sits on the car's root object, which also carries the route
-// follower, the engine sound and the sensor trigger at the front. The car's
-// body collider (tagged "Car") is a child, so the car's own sensor never hears
-// it and other cars' sensors and the bays do.
+// follower and the engine sound. What the car's sensors ahead meet reaches its
+// trigger rules through them (CarSensor). The car's body collider (tagged
+// "Car") is a child of its own, heard by other cars' sensors and the bays.
 
 #include "platform/audio/audio_source.h"
 #include "platform/game_object.h"

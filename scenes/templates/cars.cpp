@@ -4,6 +4,7 @@
 
 #include "forecourt/CarInOut_Gas.h"
 #include "forecourt/CarManager_Gas.h"
+#include "forecourt/CarSensor.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/game_clips.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -28,6 +29,8 @@ struct CarModel {
 constexpr float kWheelRadius = 0.35f;
 constexpr float kGetOutSeconds = 1.5f;
 constexpr float kGetInSeconds = 1.5f;
+// The bays are met just past the bumper, so the hull rolls in before it stands.
+constexpr float kStopSensorReach = 1.5f;
 
 const CarModel kFuelModels[kFuelCarModelCount] = {
     {"Hatchback",
@@ -181,6 +184,22 @@ void AddPatienceGauge(GameObject& root, CarManager_Gas& manager, const CarModel&
     manager.TimeFillImage = &gauge;
 }
 
+// A trigger box from the front bumper `reach` metres ahead.
+void AddSensor(GameObject& root, CarManager_Gas& manager, CarSensor::Watch watch,
+               const CarModel& model, float reach) {
+    const bool stops = watch == CarSensor::Watch::Stops;
+    GameObject& sensorObject =
+        GameObject::Create(stops ? "StopSensor" : "LookAhead", &root.transform());
+    SetLayer(sensorObject, "Car");
+    auto& box = sensorObject.AddComponent<BoxCollider>();
+    box.isTrigger = true;
+    box.center = {0, model.size.y, model.size.z * 0.5f + reach * 0.5f};
+    box.size = {model.size.x * 0.8f, 1.2f, reach};
+    auto& sensor = sensorObject.AddComponent<CarSensor>();
+    sensor.car = &manager;
+    sensor.watch = watch;
+}
+
 GameObject& BuildCar(const CarModel& model, bool washing) {
     GameObject& root = GameObject::Create(model.name);
     SetLayer(root, "Car");
@@ -190,11 +209,6 @@ GameObject& BuildCar(const CarModel& model, bool washing) {
     engine.setClip(GameClip("EngineIdle"));
     engine.setLoop(true);
     engine.setPlayOnAwake(true);
-    // The sensor looks a little way ahead of the bumper.
-    auto& sensor = root.AddComponent<BoxCollider>();
-    sensor.isTrigger = true;
-    sensor.center = {0, model.size.y, model.size.z * 0.5f + 0.75f};
-    sensor.size = {model.size.x * 0.8f, 1.2f, 1.5f};
 
     GameObject& body = Part(PrimitiveType::Box, "Body", root.transform(), model.body,
                             {0, kWheelRadius + model.size.y * 0.5f, 0}, model.size);
@@ -207,6 +221,10 @@ GameObject& BuildCar(const CarModel& model, bool washing) {
 
     auto& manager = root.AddComponent<CarManager_Gas>();
     manager.WashingCar = washing;
+    AddSensor(root, manager, CarSensor::Watch::Stops, model, kStopSensorReach);
+    // Far enough to brake from full speed, and a metre to spare.
+    const float brakingDistance = ai.speed * ai.speed / (2 * ai.brakingDeceleration);
+    AddSensor(root, manager, CarSensor::Watch::Obstacles, model, brakingDistance + 1);
     AddWheels(root, model);
     AddDriver(root, manager, model);
     AddFuelFlap(root, manager, model);

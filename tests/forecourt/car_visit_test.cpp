@@ -72,7 +72,9 @@ TEST_P(CarHaltTest, should_halt_before_the_blocker_and_drive_on_when_it_goes) {
     EXPECT_EQ(honked, GetParam().honks);
     runFor(4);
     const float stoppedAt = car.transform().position().z;
-    EXPECT_LT(stoppedAt, 9);
+    const float frontBumper =
+        car.transform().Find("Body")->gameObject().GetComponent<BoxCollider>()->bounds().max().z;
+    EXPECT_LT(frontBumper, 8.5f) << "stands before it touches the blocker";
     EXPECT_FLOAT_EQ(car.GetComponent<RouteFollower>()->currentSpeed(), 0);
     blocker.transform().setPosition({30, 1, 9});
     runFor(1);
