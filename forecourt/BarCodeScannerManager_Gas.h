@@ -14,7 +14,11 @@ class BarCodeScannerManager_Gas : public Behaviour {
     // The scanner is in the player's hand.
     bool barcodepick = false;
 
+    static constexpr int kPrice = 5;
+
     void Awake() override;
+    // The office computer's scanner order: bought once, for the second task.
+    void BarCode();
     // Moves the scanner between the counter and the hand; a carried trash bag
     // is released on the way. The scanner's models come with the shop counter.
     void BarcodescannerFun() {}

@@ -10,10 +10,16 @@ class BasketManager_Gas : public Behaviour {
   public:
     static inline Ref<BasketManager_Gas> instance;
 
+    static constexpr int kPrice = 5;
+
     // The basket is in the player's hand.
     bool basketPick = false;
+    // The basket model in the hand.
+    Ref<GameObject> Basket;
 
     void Awake() override;
+    // The office computer's basket order: bought once, for the first task.
+    void BasketOrder();
     // Takes the basket into the hand or puts it away; either way a carried
     // trash bag is released and the water gun goes back on its tank.
     void pickBasket();

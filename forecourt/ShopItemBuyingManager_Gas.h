@@ -2,6 +2,8 @@
 // The forecourt shop's goods on the counter: shown for a sale, counted as the
 // player scans them.
 
+#include <vector>
+
 #include "platform/game_object.h"
 
 namespace rs {
@@ -15,8 +17,13 @@ class ShopItemBuyingManager_Gas : public Behaviour {
 
     // Lays out the items of a new sale on the counter.
     void ShowItems() {}
-    // Refreshes the shop shelf after the stock changed.
-    void ActiveItems() {}
+    // The shelf displays; each stands for two units of the shop's stock.
+    std::vector<Ref<GameObject>> ShopItems;
+
+    void Awake() override;
+    void Start() override;
+    // Shows a display for every two units of stock (a last odd unit shows one too).
+    void ActiveItems();
 };
 
 }  // namespace rs

@@ -11,6 +11,9 @@ class WaterModeUnlockHandler_Gas : public Behaviour {
 
     // The offer panel; it grows in while the player stands on the spot.
     Ref<GameObject> UnLockPanne;
+
+    // Shows the spot where the car wash is offered; the offer comes with the car wash.
+    void UnlockTrigeer() {}
 };
 
 }  // namespace rs

@@ -47,12 +47,15 @@ class GamePlayHandler_Gas : public Behaviour {
     void StopAnimation();
     void ImageDis();
 
-  private:
-    void StartArrivals();
+    // Steps the orders of the computer and the truck take on the task chain's objects.
     void SetButtonUsable(int index, bool usable);
-    void Pulse(int index);
+    // Shows or hides an object's highlight marker, its first child.
     void ShowMarker(const Ref<GameObject>& owner, bool shown);
     void GuideTo(const Ref<GameObject>& target);
+
+  private:
+    void StartArrivals();
+    void Pulse(int index);
     void SetLeverAngle(float angle);
 };
 

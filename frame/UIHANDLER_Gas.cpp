@@ -16,18 +16,6 @@
 namespace rs {
 namespace {
 
-void SetText(const Ref<Text>& text, std::string value) {
-    if (text)
-        text->setText(std::move(value));
-}
-
-// Moves the gauge a share `t` of the way to its target, so it glides rather
-// than jumps when a value changes (and stands still while the game is paused).
-void EaseFill(const Ref<Image>& gauge, float target, float t) {
-    if (gauge)
-        gauge->setFillAmount(gauge->fillAmount() + (target - gauge->fillAmount()) * t);
-}
-
 // Appends one pause-screen widget's scale to `sequence`; the pop plays on
 // real time because game time stands still behind the pause screen.
 void AppendScale(const Sequence& sequence, const Ref<GameObject>& widget, float to) {

@@ -150,16 +150,17 @@ void SceneRenderer::Gather() {
         item.mesh = renderer.mesh;
         item.detail = MeshDetail::Full;
         item.depth = 0;
-        item.texture = textures_.Get(renderer.material.texture);
-        item.transparent = renderer.material.transparent;
-        item.castShadows = renderer.castShadows && !renderer.material.transparent;
+        const Material& material = renderer.drawnMaterial();
+        item.texture = textures_.Get(material.texture);
+        item.transparent = material.transparent;
+        item.castShadows = renderer.castShadows && !material.transparent;
         item.layer = renderer.gameObject().layer();
         Mat4 model = renderer.transform().localToWorldMatrix();
         item.mirrored = glm::determinant(glm::mat3(model)) < 0;
         Vec3 half;
         renderer.WorldBounds(item.center, half);
         item.radius = glm::length(half);
-        FillRecord(item.record.data(), model, renderer.material);
+        FillRecord(item.record.data(), model, material);
         items_.push_back(item);
     });
 }

@@ -4,6 +4,7 @@
 // with one child per shape, each with its own MeshRenderer. A renderer whose
 // object is inactive in the hierarchy, or that is not enabled, is not drawn.
 
+#include <memory>
 #include <string>
 
 #include "platform/component.h"
@@ -21,9 +22,13 @@ class MeshRenderer final : public Component {
 
     PrimitiveType mesh = PrimitiveType::Box;
     Material material;
+    // When set, drawn instead of `material`: surfaces that share one look
+    // (the shop's inside walls) change together.
+    std::shared_ptr<Material> sharedMaterial;
     bool enabled = true;
     bool castShadows = true;
 
+    const Material& drawnMaterial() const { return sharedMaterial ? *sharedMaterial : material; }
     // Enabled and on an object that is active in the hierarchy.
     bool isVisible() const;
     // Centre and half size of a box in world space that holds the shape.

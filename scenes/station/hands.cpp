@@ -3,6 +3,7 @@
 // the pump and in the hand, the litter's flight to the basket, the bag held
 // in the hand and thrown into the bin, and the water gun.
 
+#include "forecourt/BasketManager_Gas.h"
 #include "frame/PlayerRaycastManager_Gas.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/physics/physics.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr float kReach = 4;
 
 const Color kBagBlack = Color::FromBytes(30, 32, 36);
+const Color kBasketGreen = Color::FromBytes(50, 130, 70);
 
 // A full trash bag, tagged so the look ray offers to carry it; its first
 // child stands for its marker on the minimap.
@@ -32,6 +34,23 @@ GameObject& MakeTrashBag() {
     shell.size = {0.5f, 0.6f, 0.5f};
     bag.AddComponent<Rigidbody>().mass = 3;
     return bag;
+}
+
+// The litter basket, carried low on the left once bought; the HUD's basket
+// button takes it into the hand and puts it away.
+void BuildBasket(Transform& eye, const Ref<GameObject>& button) {
+    auto& manager = Group("BasketManager", nullptr).AddComponent<BasketManager_Gas>();
+    GameObject& basket = Group("Basket", &eye, {-0.35f, -0.45f, 0.7f});
+    Cylinder("BasketBody", &basket.transform(), {0, 0, 0}, 0.34f, 0.3f, kBasketGreen);
+    Cylinder("BasketRim", &basket.transform(), {0, 0.3f, 0}, 0.37f, 0.03f, palette::DarkSteel);
+    basket.SetActive(false);
+    manager.Basket = &basket;
+    if (Button* tap = button ? button->GetComponent<Button>() : nullptr) {
+        tap->onClick.AddListener([] {
+            if (BasketManager_Gas* held = BasketManager_Gas::instance.get())
+                held->pickBasket();
+        });
+    }
 }
 
 }  // namespace
@@ -61,6 +80,8 @@ void WireHands(const StationParts& parts) {
     GameObject& carried = Group("handcam", &eye);
     carried.SetActive(false);
     hands.handcam = &carried;
+
+    BuildBasket(eye, parts.hud.basketButton);
 
     hands.WaterGunTanki = &Named("WaterGunTanki");
     GameObject& gun = Group("waterGun", &eye, {0.3f, -0.35f, 0.6f});

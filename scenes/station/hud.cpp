@@ -128,7 +128,7 @@ HudParts BuildHud() {
     BuildButtons(root, parts);
     BuildMessageBanner(root, parts);
     BuildCaption(root, parts);
-    parts.computerButtons = BuildComputerPanel(root);
+    parts.computer = BuildComputerScreens(root);
     BuildNavigationOverlay(parts);
     return parts;
 }

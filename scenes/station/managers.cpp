@@ -36,7 +36,7 @@ void WireManagers(const StationParts& parts) {
     game.BarCodeScannerBtn = hud.barCodeScannerBtn;
     game.TaskText = hud.taskText;
     game.WarningText = hud.warningText;
-    game.ComputerPannelButtons = hud.computerButtons;
+    game.ComputerPannelButtons = hud.computer.taskButtons;
     game.StartingAnimation = parts.startingAnimation;
     game.PoleHandle = parts.poleHandle;
     game.Player = parts.player;
@@ -67,7 +67,12 @@ void WireManagers(const StationParts& parts) {
     messages.canvas = hud.messageGroup;
 
     Group("AudioClipsSource", &root).AddComponent<AudioClipsSource_Gas>().UseGameClips();
-    Group("ComputerManager", &root).AddComponent<ComputerManager_Gas>();
+    auto& computer = Group("ComputerManager", &root).AddComponent<ComputerManager_Gas>();
+    WireComputer(computer, hud.computer);
+    computer.PetrolTank = &Named("PetrolTank");
+    computer.TruckSpawnpos = &Named("TruckSpawnPos").transform();
+    computer.DefaultColor = palette::ShopWall;
+    computer.OrignalMaterial = parts.shop.insideWalls;
     Group("PathHandler", &root).AddComponent<PathHandler_Gas>();
 }
 

@@ -7,6 +7,7 @@
 
 #include "forecourt/BarCodeScannerManager_Gas.h"
 #include "forecourt/CustomerSpawnHandler_Gas.h"
+#include "forecourt/ShopItemBuyingManager_Gas.h"
 #include "platform/physics/collider.h"
 #include "scenes/station/builder_kit.h"
 #include "scenes/station/station_parts.h"
@@ -20,6 +21,30 @@ constexpr float kWallThickness = 0.25f;
 constexpr float kDoorSouth = 97, kDoorNorth = 100;
 constexpr float kCounterTop = 1.0f;
 constexpr float kQueueX = 44;
+// Each shows two units of the shop's stock of ten.
+constexpr int kShelfDisplays = 5;
+
+// The inside faces of the three solid walls wear one shared material, so the
+// colour bought on the office computer recolours the room and not the outside.
+std::shared_ptr<Material> BuildInsideWalls(Transform& root) {
+    auto material = std::make_shared<Material>();
+    material->color = palette::ShopWall;
+    constexpr float kLining = 0.02f;
+    constexpr float kIn = kWallThickness * 0.5f + kLining;
+    const struct {
+        const char* name;
+        Vec2 from, to;
+    } linings[] = {
+        {"ShopWallSouthInside", {kWest + kIn, kSouth + kIn}, {kEast - kIn, kSouth + kIn}},
+        {"ShopWallNorthInside", {kWest + kIn, kNorth - kIn}, {kEast - kIn, kNorth - kIn}},
+        {"ShopWallWestInside", {kWest + kIn, kSouth + kIn}, {kWest + kIn, kNorth - kIn}}};
+    for (const auto& lining : linings) {
+        GameObject& face = Wall(lining.name, &root, lining.from, lining.to, 0.02f,
+                                kWallHeight - 0.04f, kLining, palette::ShopWall, Body::None);
+        face.GetComponent<MeshRenderer>()->sharedMaterial = material;
+    }
+    return material;
+}
 
 void BuildWalls(Transform& root) {
     const Color wall = palette::ShopWall;
@@ -134,7 +159,7 @@ void BuildShelves(Transform& root) {
     const Color goods[] = {Color::FromBytes(220, 60, 50), Color::FromBytes(240, 200, 50),
                            Color::FromBytes(70, 150, 220), Color::FromBytes(90, 180, 90),
                            Color::FromBytes(240, 140, 50)};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kShelfDisplays; ++i) {
         const float x = 41.8f + 1.8f * i;
         std::string index = std::to_string(i);
         BoxOn("ShopShelf" + index, &root, {x, 0, 106.65f}, {1.6f, 1.8f, 0.4f}, palette::DarkSteel,
@@ -187,6 +212,7 @@ ShopParts BuildShop() {
     Transform& root = Group("Shop", nullptr).transform();
     BuildWalls(root);
     ShopParts parts;
+    parts.insideWalls = BuildInsideWalls(root);
     parts.computer = BuildOffice(root);
     BuildCounter(root);
     parts.shopBarCode = BuildScanner(root);
@@ -196,6 +222,9 @@ ShopParts BuildShop() {
 
     GameObject& scanners = Group("BarCodeScannerManager", &root);
     scanners.AddComponent<BarCodeScannerManager_Gas>().ShopBarCode = parts.shopBarCode;
+    auto& shelves = Group("ShopItemBuyingManager", &root).AddComponent<ShopItemBuyingManager_Gas>();
+    for (int i = 0; i < kShelfDisplays; ++i)
+        shelves.ShopItems.emplace_back(&Named("ShopItems" + std::to_string(i)));
     return parts;
 }
 

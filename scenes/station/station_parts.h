@@ -3,19 +3,49 @@
 // hand back for the wiring of the scene's managers. Every builder makes its
 // own root object named after its area.
 
+#include <memory>
 #include <vector>
 
 #include "platform/game_object.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/material.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
+
+namespace rs {
+class ComputerManager_Gas;
+}
 
 namespace rs::station {
 
 struct ShopParts {
     Ref<GameObject> computer;
+    // Worn by every wall of the shop; the office computer recolours it.
+    std::shared_ptr<Material> insideWalls;
     Ref<GameObject> shopBarCode;  // the scanner on the counter, hidden until it is bought
+};
+
+// The office computer's screens on the HUD, and its two cameras.
+struct ComputerScreens {
+    Ref<GameObject> computerPannel;
+    Ref<GameObject> basketBtn, bacodeBtn, stockBtn, gasBtn, paintBtn, paintChangeBtn;
+    // The task chain's order buttons: basket, barcode scanner, shop stock, fuel.
+    std::vector<Ref<GameObject>> taskButtons;
+    Ref<GameObject> stockPannel;
+    Ref<GameObject> petrolPannel;
+    Ref<GameObject> paintOptionPannel;
+    Ref<GameObject> paintPannel;
+    Ref<GameObject> insidePaintPannel;
+    Ref<Text> coinsTextInsidePaint;
+    Ref<GameObject> noCashPannel;
+    Ref<GameObject> noCashBg;
+    Ref<GameObject> wallPicturePannel;
+    Ref<GameObject> paintCamera;
+    Ref<GameObject> paintInsideCamera;
+    Ref<Image> distanceImg;
+    Ref<Text> distanceText;
 };
 
 struct HudParts {
@@ -32,8 +62,7 @@ struct HudParts {
     Ref<GameObject> messageLog;
     Ref<Text> messageText;
     Ref<CanvasGroup> messageGroup;
-    // The office computer's order buttons: basket, barcode scanner, shop stock, fuel.
-    std::vector<Ref<GameObject>> computerButtons;
+    ComputerScreens computer;
     // The caption of the opening sequence, hidden until the sequence runs.
     Ref<GameObject> captionPanel;
     Ref<Text> caption;
@@ -70,7 +99,8 @@ Ref<Camera> BuildSunAndMinimap();
 Ref<GameObject> BuildPlayer();
 HudParts BuildHud();
 // The office computer's menu under the HUD; returns its four order buttons in order.
-std::vector<Ref<GameObject>> BuildComputerPanel(Transform& hud);
+ComputerScreens BuildComputerScreens(Transform& hud);
+void WireComputer(ComputerManager_Gas& computer, const ComputerScreens& screens);
 // The opening sequence (hidden): its camera and its tour.
 Ref<GameObject> BuildOpeningSequence(const HudParts& hud, const Ref<Camera>& minimap);
 // The scene's managers, with every field they have wired.

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "forecourt/BarCodeScannerManager_Gas.h"
+#include "frame/ComputerManager_Gas.h"
 #include "frame/GamePlayHandler_Gas.h"
 #include "frame/MessageSystem.h"
 #include "frame/UIHANDLER_Gas.h"
+#include "platform/graphics/mesh_renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 #include "station_fixture.h"
@@ -81,17 +83,19 @@ const Expected kNamedObjects[] = {
     {"CrossHair", "Untagged", "Default"},
     {"c_MessageLog", "Untagged", "Default"},
     {"t_MessageLog", "Untagged", "Default"},
-    {"ComputerPanel", "Untagged", "Default"},
+    {"ComputerPannel", "Untagged", "Default"},
     {"RampDeck", "Untagged", "Ground"},
     {"ForecourtSlab", "Untagged", "Ground"},
 };
 
 // Shown by the game when their time comes; a new game starts without them.
 const char* const kHiddenAtFirst[] = {
-    "FirstTask",         "ShopBarCode",         "BasketButton", "BarCodeScannerBtn",
-    "c_MessageLog",      "ComputerPanel",       "TapCollider",  "Pipe",
-    "UnlockTrigeer",     "UnlockedPoint0",      "ShopItems0",   "ShopItem0_0",
-    "StartingAnimation", "PoleHandleHighlight",
+    "FirstTask",           "ShopBarCode",    "BasketButton", "BarCodeScannerBtn",
+    "c_MessageLog",        "ComputerPannel", "TapCollider",  "Pipe",
+    "StockPannel",         "PetrolPannel",   "PaintPannel",  "InsidePaintPannel",
+    "PaintCamera",         "TruckDistance",  "Basket",       "UnlockTrigeer",
+    "UnlockedPoint0",      "ShopItems0",     "ShopItem0_0",  "StartingAnimation",
+    "PoleHandleHighlight",
 };
 
 class StationSceneObjects : public StationTest {
@@ -139,8 +143,7 @@ TEST_F(StationSceneObjects, managers_are_wired_to_the_scene_objects) {
     EXPECT_EQ(game->TaskCompleteImg.get(), &Get("TaskCompleteImg"));
     EXPECT_EQ(game->Computer.get(), &Get("Computer"));
 
-    const std::vector<std::string> order = {"BasketOrderBtn", "BarcodeOrderBtn", "StockOrderBtn",
-                                            "GasOrderBtn"};
+    const std::vector<std::string> order = {"BasketBtn", "BacodeBtn", "StockBtn", "GasBtn"};
     ASSERT_EQ(game->ComputerPannelButtons.size(), order.size());
     for (size_t i = 0; i < order.size(); ++i) {
         GameObject* button = game->ComputerPannelButtons[i].get();
@@ -149,6 +152,16 @@ TEST_F(StationSceneObjects, managers_are_wired_to_the_scene_objects) {
         ASSERT_GT(button->transform().childCount(), 0);
         EXPECT_EQ(button->transform().GetChild(0)->gameObject().name(), order[i] + "Highlight");
     }
+
+    ComputerManager_Gas* computer = ComputerManager_Gas::insatnce.get();
+    ASSERT_NE(computer, nullptr);
+    EXPECT_EQ(computer->ComputerPannel.get(), &Get("ComputerPannel"));
+    EXPECT_EQ(computer->petrolPannelButton.get(), Get("GasBtn").GetComponent<Button>());
+    EXPECT_EQ(computer->PetrolTank.get(), &Get("PetrolTank"));
+    EXPECT_EQ(computer->DistanceImg.get(), Get("DistanceImg").GetComponent<Image>());
+    ASSERT_NE(computer->OrignalMaterial, nullptr);
+    EXPECT_EQ(Get("ShopWallWestInside").GetComponent<MeshRenderer>()->sharedMaterial,
+              computer->OrignalMaterial);
 
     UIHANDLER_Gas* hud = UIHANDLER_Gas::instance.get();
     ASSERT_NE(hud, nullptr);
