@@ -112,7 +112,8 @@ void Engine::StartPending() {
         Behaviour* behaviour = pendingStart_[i].get();
         if (!behaviour || behaviour->started_ || !behaviour->awoken_)
             continue;
-        if (!behaviour->isActiveAndEnabled())
+        // A copy that removed itself in Awake (a second single instance) never starts.
+        if (!behaviour->isActiveAndEnabled() || behaviour->gameObject().destroyPending())
             continue;
         behaviour->started_ = true;
         behaviour->Start();

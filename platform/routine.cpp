@@ -99,7 +99,8 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour& owner) {
 
 bool RoutineScheduler::OwnerLive(const detail::RoutineState& state) const {
     Behaviour* owner = state.owner.get();
-    return owner && !owner->destroyPending() && owner->gameObject().activeInHierarchy();
+    return owner && !owner->destroyPending() && !owner->gameObject().destroyPending() &&
+           owner->gameObject().activeInHierarchy();
 }
 
 void RoutineScheduler::Resume(const StatePtr& state) {

@@ -8,6 +8,7 @@
 #include "frame/ComputerManager_Gas.h"
 #include "frame/GamePlayHandler_Gas.h"
 #include "frame/MessageSystem.h"
+#include "frame/TimeManager_Gas.h"
 #include "frame/UIHANDLER_Gas.h"
 #include "guidance/PathHandler_Gas.h"
 #include "platform/engine.h"
@@ -74,6 +75,8 @@ void WireManagers(const StationParts& parts) {
     computer.DefaultColor = palette::ShopWall;
     computer.OrignalMaterial = parts.shop.insideWalls;
     Group("PathHandler", &root).AddComponent<PathHandler_Gas>();
+    // It moves itself out of the scene, to survive scene changes.
+    Group("TimeManager", nullptr).AddComponent<TimeManager_Gas>();
 }
 
 }  // namespace rs::station

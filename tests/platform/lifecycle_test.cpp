@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/routine.h"
 #include "support/engine_test.h"
 
 namespace rs {
@@ -120,6 +121,30 @@ TEST_F(LifecycleTest, destruction_is_deferred_to_the_end_of_the_frame_and_refs_r
     EXPECT_EQ(Calls(),
               (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
     EXPECT_EQ(GameObject::Find("child"), nullptr);
+}
+
+// A second copy of a single instance removes itself in Awake, as the
+// keep-first rules do: it must not start, nor run what it began.
+class SelfRemover : public Recorder {
+  public:
+    void Awake() override {
+        Recorder::Awake();
+        StartRoutine(Tick());
+        Destroy(gameObject());
+    }
+    Routine Tick() {
+        for (;;) {
+            Calls().push_back(label + ".Tick");
+            co_await NextFrame();
+        }
+    }
+};
+
+TEST_F(LifecycleTest, an_object_removed_in_awake_never_starts_nor_resumes_its_routines) {
+    make().AddComponent<SelfRemover>();
+    runFrames(2);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.Awake", "r.Tick", "r.OnEnable", "r.OnDisable",
+                                                 "r.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, a_delayed_destroy_waits_its_game_time) {
