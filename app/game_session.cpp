@@ -1,5 +1,7 @@
 #include "app/game_session.h"
 
+#include <exception>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -13,6 +15,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "scenes/scenes.h"
+#include "store/store_catalogue.h"
 
 namespace rs {
 namespace {
@@ -32,6 +35,13 @@ std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
         exitCode = code;
         return nullptr;
     };
+    // The authored data is checked before anything else, so a broken file
+    // stops the game with its message before a saved game is touched.
+    try {
+        GameCatalogue();
+    } catch (const std::exception& broken) {
+        return fail(1, broken.what());
+    }
     std::filesystem::path dataDir =
         options.dataDir.empty() ? DefaultDataDir() : std::filesystem::path(options.dataDir);
     std::error_code error;

@@ -47,16 +47,6 @@ uint8_t ToByte(float channel) {
     return static_cast<uint8_t>(std::nearbyint(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 }  // namespace
 
 const ComputerManager_Gas::MenuButton ComputerManager_Gas::kMenuButtons[6] = {
@@ -76,17 +66,8 @@ std::string ColorToHex(Color color) {
 }
 
 std::optional<Color> HexToColor(const std::string& hex) {
-    if (hex.size() != 6)
-        return std::nullopt;
-    float channels[3];
-    for (int i = 0; i < 3; ++i) {
-        const int high = HexDigit(hex[2 * i]);
-        const int low = HexDigit(hex[2 * i + 1]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
-    }
-    return rs::Color(channels[0], channels[1], channels[2], 1);
+    // Alpha is never stored: six digits only.
+    return hex.size() == 6 ? ColorFromHex(hex) : std::nullopt;
 }
 
 void ComputerManager_Gas::Awake() {

@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include <optional>
+#include <string_view>
+
 namespace rs {
 
 struct Color {
@@ -26,6 +29,10 @@ struct Color {
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     friend constexpr bool operator==(const Color&, const Color&) = default;
 };
+
+// The colour of a text of hexadecimal digits in either case, two a channel:
+// "RRGGBB" (alpha 1) or "RRGGBBAA"; nothing for any other text.
+std::optional<Color> ColorFromHex(std::string_view digits);
 
 inline Color Lerp(const Color& from, const Color& to, float t) {
     return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t,

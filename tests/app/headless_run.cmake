@@ -14,3 +14,20 @@ execute_process(COMMAND ${ROADSTOP} --headless --seconds nope RESULT_VARIABLE ba
 if(bad EQUAL 0 OR NOT said MATCHES "nope")
   message(FATAL_ERROR "a bad option was not refused clearly: ${bad} ${said}")
 endif()
+
+# A broken data file stops the game at once with a message naming it, and the
+# saved game of the first run stays as it was.
+set(broken ${DATA_DIR}-broken-data)
+file(REMOVE_RECURSE ${broken})
+file(WRITE ${broken}/catalogue.json "{ \"licenses\": [ ")
+file(SHA256 ${DATA_DIR}/roadstop.db saved_before)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ROADSTOP_DATA_DIR=${broken}
+                        ${ROADSTOP} --headless --seconds 1 --data-dir ${DATA_DIR}
+                RESULT_VARIABLE refused ERROR_VARIABLE said)
+file(SHA256 ${DATA_DIR}/roadstop.db saved_after)
+if(NOT refused EQUAL 1 OR NOT said MATCHES "catalogue.json")
+  message(FATAL_ERROR "a broken catalogue was not refused clearly: ${refused} ${said}")
+endif()
+if(NOT saved_before STREQUAL saved_after)
+  message(FATAL_ERROR "a broken catalogue changed the saved game")
+endif()
