@@ -66,12 +66,12 @@ const char* CarManager_Gas::BayTag() const {
 }
 
 void CarManager_Gas::Awake() {
+    RoadVehicle::Awake();
     RegisterOverwrite(instance, *this);
     if (GasStationManager_Gas* pump = GasStationManager_Gas::instance.get())
         TimeToWait = pump->CarTimeToWait;
     if (TimeFillImage)
         TimeFillImage->setFillAmount(0);
-    AD = GetComponent<AudioSource>();
     SetShown(TimerBG, false);
     washSlotHeld_ = WashingCar;
 }
@@ -97,26 +97,6 @@ void CarManager_Gas::Update() {
         const float g = TimeFillImage->fillAmount();
         badge->setFillAmount(g + (ratio - g) * t);
     }
-}
-
-void CarManager_Gas::SetAi(RouteMode mode) {
-    if (auto* ai = GetComponent<RouteFollower>())
-        ai->mode = mode;
-}
-
-void CarManager_Gas::SetEngineSound(bool on) {
-    if (AD)
-        AD->setEnabled(on);
-}
-
-void CarManager_Gas::Halt() {
-    SetAi(RouteMode::Hold);
-    SetEngineSound(false);
-}
-
-void CarManager_Gas::Release() {
-    SetAi(RouteMode::Drive);
-    SetEngineSound(true);
 }
 
 void CarManager_Gas::OnTriggerEnter(Collider& other) {

@@ -5,9 +5,10 @@
 //
 // The behaviour sits on the car's root object, which also carries the route
 // follower and the engine sound. What the car's sensors ahead meet reaches its
-// trigger rules through them (CarSensor). The car's body collider (tagged
+// trigger rules through them (VehicleSensor). The car's body collider (tagged
 // "Car") is a child of its own, heard by other cars' sensors and the bays.
 
+#include "forecourt/RoadVehicle.h"
 #include "platform/audio/audio_source.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
@@ -15,7 +16,7 @@
 
 namespace rs {
 
-class CarManager_Gas : public Behaviour {
+class CarManager_Gas : public RoadVehicle {
   public:
     // The newest car; nothing reads it.
     static inline Ref<CarManager_Gas> instance;
@@ -56,17 +57,12 @@ class CarManager_Gas : public Behaviour {
   private:
     Routine Countdown();
     void ArriveInBay();
-    void Halt();
-    void Release();
-    void SetEngineSound(bool on);
-    void SetAi(RouteMode mode);
     // Gives the wash slot back once, however the visit ended.
     void ReleaseWashSlot();
     Ref<GameObject> WaitingBadge() const;
 
     bool isStopped = false;
     bool PlayerStopped = false;
-    Ref<AudioSource> AD;
     bool waiting_ = false;
     bool washSlotHeld_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "forecourt/CarManager_Gas.h"
 #include "frame/AudioClipsSource_Gas.h"
+#include "frame/ComputerManager_Gas.h"
 #include "frame/GamePlayHandler_Gas.h"
 #include "frame/SoundManager_Gas.h"
 #include "frame/UIHANDLER_Gas.h"
@@ -126,6 +127,11 @@ void GasStationManager_Gas::Update() {
         const float f = FillImage->fillAmount();
         FillImage->setFillAmount(f + (FillImageValue - f) * std::clamp(3 * dt, 0.0f, 1.0f));
     }
+    if (GasFilling) {
+        const float g = GasFilling->fillAmount();
+        const float target = fill / kDeliverySteps;
+        GasFilling->setFillAmount(g + (target - g) * std::clamp(2 * dt, 0.0f, 1.0f));
+    }
     if (PetrolFill) {
         FillImageValue += dt * kGaugePerSecond;
         if (GasFilll)
@@ -183,6 +189,41 @@ void GasStationManager_Gas::NoThanks() {
     SetCarWaitingBadge(false);
     SetShown(RewardVideoPannel, false);
     NoPetrol = true;
+}
+
+void GasStationManager_Gas::ShowDeliveryGauge(bool shown) {
+    if (!GasFilling)
+        return;
+    if (Transform* panel = GasFilling->transform().parent())
+        panel->gameObject().SetActive(shown);
+}
+
+void GasStationManager_Gas::GasFill() {
+    // A second routine beside the first would count the steps twice and
+    // credit the order twice.
+    if (!delivery_.done())
+        return;
+    ShowDeliveryGauge(true);
+    if (GasFilling)
+        GasFilling->setFillAmount(0);
+    if (ad)
+        ad->setEnabled(true);
+    delivery_ = StartRoutine(Filling());
+}
+
+Routine GasStationManager_Gas::Filling() {
+    fill = 0;
+    while (fill < kDeliverySteps) {
+        fill += 1;
+        co_await Wait(kDeliveryStepSeconds);
+    }
+    GasFillingComplete = true;
+    if (ComputerManager_Gas* computer = ComputerManager_Gas::insatnce.get())
+        computer->PetrolOrderComplete();
+    ShowDeliveryGauge(false);
+    SetShown(Pipe, false);
+    if (ad)
+        ad->setEnabled(false);
 }
 
 void GasStationManager_Gas::OnTriggerEnter(Collider& other) {

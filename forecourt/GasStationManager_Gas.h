@@ -5,6 +5,10 @@
 // until the order is filled. The car is then paid for on the next physics step
 // it spends in the bay. A short tank offers a rewarded video for 10 units, or
 // a no-thanks that sends the car away.
+//
+// The pump also runs the fuel truck's delivery into the station's tank once
+// the player has opened the tank's tap: a gauge on the HUD fills in 15 steps
+// of half a second, then the order is credited and the truck told to go.
 
 #include "frame/MediationHandler.h"
 #include "platform/audio/audio_source.h"
@@ -30,6 +34,9 @@ class GasStationManager_Gas : public Behaviour {
     // Gauge units per second of holding; 0.1 of gauge is one unit of fuel.
     static constexpr float kGaugePerSecond = 0.1f;
     static constexpr float kGaugePerStep = 0.2f;
+    // The truck's delivery: 7.5 s in all.
+    static constexpr int kDeliverySteps = 15;
+    static constexpr float kDeliveryStepSeconds = 0.5f;
 
     // Patience of every customer car, in seconds.
     float CarTimeToWait = 0;
@@ -45,19 +52,24 @@ class GasStationManager_Gas : public Behaviour {
     bool petrolfillingstart = false;
     // Stops the next car's patience when set; the game never sets it.
     bool Interction = false;
-    // The fuel-truck refill gauge; its steps come with the truck.
+    // Raised when a delivery ends; the truck takes it down and leaves.
     bool GasFillingComplete = false;
+    // The delivery gauge; its parent is shown only while a delivery runs.
     Ref<Image> GasFilling;
     Ref<GameObject> RewardVideoPannel;
+    // Delivery steps done, 0 to kDeliverySteps.
     float fill = 0;
     // The driver is back in: the car in the bay may leave.
     bool CarGo = false;
+    // The tap's interaction volume, shown while a truck waits for it.
     Ref<GameObject> TapCollider;
+    // The hose from the tank to the truck, shown from its arrival to the end of the delivery.
     Ref<GameObject> Pipe;
     // The coin pop-up; a text among its children shows the amount.
     Ref<GameObject> CoinBg;
     // The HUD coin icon the pop-up flies to.
     Ref<Transform> Coin;
+    // The delivery's pumping sound, enabled while it runs.
     Ref<AudioSource> ad;
     Ref<Text> GasOrder;
     Ref<Text> GasFilll;
@@ -78,12 +90,16 @@ class GasStationManager_Gas : public Behaviour {
     void WatchAd();
     void Reward();
     void NoThanks();
+    // Starts the truck's delivery; one already running goes on alone.
+    void GasFill();
 
   private:
     void ServeCar(class CarManager_Gas& customer);
     void ShowOrderIcon(int steps);
     void FlyCoins();
     void SetFullScreen(bool panelOpen);
+    Routine Filling();
+    void ShowDeliveryGauge(bool shown);
 
     float fillValue = 0;
     float PetrolToFill = 0;
@@ -92,6 +108,7 @@ class GasStationManager_Gas : public Behaviour {
     // The panel is open and the order not yet full; only then can it complete.
     bool filling_ = false;
     Ref<MediationHandler> mediationHandler;
+    RoutineHandle delivery_;
 };
 
 }  // namespace rs

@@ -236,6 +236,8 @@ void BuildDecorationScreens(Transform& hud, ComputerScreens& screens) {
 void BuildDistanceDisplay(Transform& hud, ComputerScreens& screens) {
     GameObject& display =
         UiPanel("TruckDistance", &hud, {{0.5f, 1}, {0, -120}, {420, 56}, {0.5f, 1}});
+    // A dark band keeps the white figures readable against a bright sky.
+    UiImage("TruckDistanceBand", &display.transform(), {{0.5f, 0.5f}, {0, 0}, {440, 56}}, kDim);
     UiImage("TruckDistanceTrack", &display.transform(), {{0.5f, 0.5f}, {-40, 0}, {300, 22}},
             kBarTrack);
     Image& bar =

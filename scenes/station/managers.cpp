@@ -14,10 +14,12 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "scenes/station/builder_kit.h"
+#include "scenes/station/delivery_gauge.h"
 #include "scenes/station/forecourt_hud.h"
 #include "scenes/station/opening_tour.h"
 #include "scenes/station/pump_panel.h"
 #include "scenes/station/station_parts.h"
+#include "scenes/templates/truck.h"
 
 namespace rs::station {
 namespace {
@@ -59,6 +61,8 @@ void WireManagers(const StationParts& parts) {
     auto& pump = bay.AddComponent<GasStationManager_Gas>();
     pump.CarTimeToWait = kCarPatienceSeconds;
     pump.TapCollider = &Named("TapCollider");
+    pump.Pipe = &Named("Pipe");
+    BuildDeliveryGauge(hud.hud->transform(), pump);
     BuildPumpPanel(hud.hud->transform(), pump,
                    display.CoinText ? &display.CoinText->transform() : nullptr);
 
@@ -72,6 +76,7 @@ void WireManagers(const StationParts& parts) {
     WireComputer(computer, hud.computer);
     computer.PetrolTank = &Named("PetrolTank");
     computer.TruckSpawnpos = &Named("TruckSpawnPos").transform();
+    computer.Truck = FuelTruck(&Named("TruckRoute").transform());
     computer.DefaultColor = palette::ShopWall;
     computer.OrignalMaterial = parts.shop.insideWalls;
     Group("PathHandler", &root).AddComponent<PathHandler_Gas>();

@@ -4,7 +4,7 @@
 
 #include "forecourt/CarInOut_Gas.h"
 #include "forecourt/CarManager_Gas.h"
-#include "forecourt/CarSensor.h"
+#include "forecourt/VehicleSensor.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/game_clips.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -185,9 +185,9 @@ void AddPatienceGauge(GameObject& root, CarManager_Gas& manager, const CarModel&
 }
 
 // A trigger box from the front bumper `reach` metres ahead.
-void AddSensor(GameObject& root, CarManager_Gas& manager, CarSensor::Watch watch,
+void AddSensor(GameObject& root, CarManager_Gas& manager, VehicleSensor::Watch watch,
                const CarModel& model, float reach) {
-    const bool stops = watch == CarSensor::Watch::Stops;
+    const bool stops = watch == VehicleSensor::Watch::Stops;
     GameObject& sensorObject =
         GameObject::Create(stops ? "StopSensor" : "LookAhead", &root.transform());
     SetLayer(sensorObject, "Car");
@@ -195,8 +195,8 @@ void AddSensor(GameObject& root, CarManager_Gas& manager, CarSensor::Watch watch
     box.isTrigger = true;
     box.center = {0, model.size.y, model.size.z * 0.5f + reach * 0.5f};
     box.size = {model.size.x * 0.8f, 1.2f, reach};
-    auto& sensor = sensorObject.AddComponent<CarSensor>();
-    sensor.car = &manager;
+    auto& sensor = sensorObject.AddComponent<VehicleSensor>();
+    sensor.vehicle = &manager;
     sensor.watch = watch;
 }
 
@@ -221,10 +221,10 @@ GameObject& BuildCar(const CarModel& model, bool washing) {
 
     auto& manager = root.AddComponent<CarManager_Gas>();
     manager.WashingCar = washing;
-    AddSensor(root, manager, CarSensor::Watch::Stops, model, kStopSensorReach);
+    AddSensor(root, manager, VehicleSensor::Watch::Stops, model, kStopSensorReach);
     // Far enough to brake from full speed, and a metre to spare.
     const float brakingDistance = ai.speed * ai.speed / (2 * ai.brakingDeceleration);
-    AddSensor(root, manager, CarSensor::Watch::Obstacles, model, brakingDistance + 1);
+    AddSensor(root, manager, VehicleSensor::Watch::Obstacles, model, brakingDistance + 1);
     AddWheels(root, model);
     AddDriver(root, manager, model);
     AddFuelFlap(root, manager, model);

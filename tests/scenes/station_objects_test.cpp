@@ -159,6 +159,7 @@ TEST_F(StationSceneObjects, managers_are_wired_to_the_scene_objects) {
     EXPECT_EQ(computer->petrolPannelButton.get(), Get("GasBtn").GetComponent<Button>());
     EXPECT_EQ(computer->PetrolTank.get(), &Get("PetrolTank"));
     EXPECT_EQ(computer->DistanceImg.get(), Get("DistanceImg").GetComponent<Image>());
+    EXPECT_TRUE(computer->Truck) << "the fuel truck's template";
     ASSERT_NE(computer->OrignalMaterial, nullptr);
     EXPECT_EQ(Get("ShopWallWestInside").GetComponent<MeshRenderer>()->sharedMaterial,
               computer->OrignalMaterial);
