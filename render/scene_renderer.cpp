@@ -297,11 +297,16 @@ void SceneRenderer::DrawLines(const Camera& camera, bool transparent) {
         if (!camera.DrawsLayer(line.gameObject().layer()))
             return;
         const std::vector<Vec3>& points = line.positions;
+        float length = 0;
+        for (size_t i = 1; i < points.size(); ++i)
+            length += glm::distance(points[i], points[i - 1]);
         MeshData band;
         float along = 0;
         for (size_t i = 0; i < points.size(); ++i) {
             if (i > 0)
                 along += glm::distance(points[i], points[i - 1]);
+            const float share = length > 0 ? along / length : 0;
+            const float width = line.startWidth + (line.endWidth - line.startWidth) * share;
             Vec3 tangent = points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0];
             Vec3 toEye = camera.orthographic ? -forward : eye - points[i];
             Vec3 side = glm::cross(tangent, toEye);
@@ -309,7 +314,7 @@ void SceneRenderer::DrawLines(const Camera& camera, bool transparent) {
                 side = glm::cross(tangent, kUp);
             if (glm::dot(side, side) < 1e-12f)
                 side = kRight;
-            side = glm::normalize(side) * (line.width * 0.5f);
+            side = glm::normalize(side) * (width * 0.5f);
             Vec3 normal = glm::dot(toEye, toEye) > 0 ? glm::normalize(toEye) : kUp;
             band.vertices.push_back({points[i] - side, normal, {along, 0}});
             band.vertices.push_back({points[i] + side, normal, {along, 1}});

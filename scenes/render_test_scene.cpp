@@ -78,7 +78,7 @@ void BuildWorld() {
     stripes->smooth = false;
     auto& line = GameObject::Create(render_test::kGuidanceLine).AddComponent<LineRenderer>();
     line.SetPositions({{0.4f, 0.02f, -4.5f}, {0.4f, 0.02f, -1}, {0.2f, 0.02f, 1.5f}});
-    line.width = 0.3f;
+    line.startWidth = line.endWidth = 0.3f;
     line.material.texture = stripes;
     line.material.tiling = {1.5f, 1};
 

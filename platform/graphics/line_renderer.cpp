@@ -11,7 +11,7 @@ LineRenderer::LineRenderer() {
 }
 
 bool LineRenderer::isVisible() const {
-    return enabled && positions.size() >= 2 && width > 0 && gameObject().activeInHierarchy();
+    return enabled && positions.size() >= 2 && (startWidth > 0 || endWidth > 0) && gameObject().activeInHierarchy();
 }
 
 }  // namespace rs

@@ -17,7 +17,9 @@ class LineRenderer final : public Component {
     LineRenderer();
 
     std::vector<Vec3> positions;  // world space
-    float width = 0.2f;
+    // The band's width at its first and its last point, blended along its length.
+    float startWidth = 0.2f;
+    float endWidth = 0.2f;
     Material material;
     bool enabled = true;
 

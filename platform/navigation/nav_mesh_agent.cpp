@@ -101,15 +101,19 @@ bool NavMeshAgent::isOnNavMesh() const {
 bool NavMeshAgent::Relocate() {
     Vec3 position = transform().position();
     bool stale = !location_.valid() || location_.meshVersion != navigation().meshVersion();
-    if (!stale && glm::distance(position, location_.point) < kMovedElsewhere)
+    // An agent that does not move its object is found anew wherever the object went.
+    const Vec3 stoodAt = updatePosition ? location_.point : lastPosition_;
+    if (!stale && glm::distance(position, stoodAt) < kMovedElsewhere)
         return true;
+    lastPosition_ = position;
 
     location_ = navigation().Locate(position, kPlacementReach);
     if (!location_.valid()) {
         ResetPath();
         return false;
     }
-    transform().setPosition(location_.point);
+    if (updatePosition)
+        transform().setPosition(location_.point);
     if (hasPath()) {
         // The old corners were for another mesh or another start.
         pathStatus_ = navigation().FindPath(location_, wantedDestination_, corners_);
@@ -164,7 +168,8 @@ void NavMeshAgent::Walk(float distance) {
         }
         location_ = navigation().MoveAlong(location_, goal);
     }
-    transform().setPosition(location_.point);
+    if (updatePosition)
+        transform().setPosition(location_.point);
 }
 
 void NavMeshAgent::TurnToward(const Vec3& direction, float dt) {

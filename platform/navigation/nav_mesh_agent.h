@@ -31,6 +31,9 @@ class NavMeshAgent final : public Behaviour {
     bool autoBraking = true;
     // Holds the agent where it stands, keeping its path; it walks on when cleared.
     bool isStopped = false;
+    // Off: the agent only finds paths from wherever its object is and never
+    // places the object itself (the guidance line's agent rides on the player).
+    bool updatePosition = true;
 
     // Finds a path from where the agent stands. False (and no path) when the
     // agent is disabled or off the mesh, or the destination is nowhere near it.
@@ -72,6 +75,7 @@ class NavMeshAgent final : public Behaviour {
     size_t nextCorner_ = 0;
     NavPathStatus pathStatus_ = NavPathStatus::Invalid;
     Vec3 wantedDestination_{0, 0, 0};
+    Vec3 lastPosition_{0, 0, 0};
     float currentSpeed_ = 0;
     Vec3 velocity_{0, 0, 0};
 };

@@ -9,6 +9,7 @@ void DefineStationLayers() {
     Layers::Define(kPlayerLayer, "Player");
     Layers::Define(kCarLayer, "Car");
     Layers::Define(kGroundLayer, "Ground");
+    Layers::Define(kMinimapLayer, "Minimap");
 }
 
 }  // namespace rs::station

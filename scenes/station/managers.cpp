@@ -10,7 +10,6 @@
 #include "frame/MessageSystem.h"
 #include "frame/TimeManager_Gas.h"
 #include "frame/UIHANDLER_Gas.h"
-#include "guidance/PathHandler_Gas.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "scenes/station/builder_kit.h"
@@ -79,7 +78,6 @@ void WireManagers(const StationParts& parts) {
     computer.Truck = FuelTruck(&Named("TruckRoute").transform());
     computer.DefaultColor = palette::ShopWall;
     computer.OrignalMaterial = parts.shop.insideWalls;
-    Group("PathHandler", &root).AddComponent<PathHandler_Gas>();
     // It moves itself out of the scene, to survive scene changes.
     Group("TimeManager", nullptr).AddComponent<TimeManager_Gas>();
 }

@@ -35,6 +35,7 @@ Ref<GameObject> BuildPlayer() {
     auto& camera = eye.AddComponent<Camera>();
     camera.nearClipPlane = 0.1f;
     camera.farClipPlane = 800;
+    camera.cullingMask = ~(1u << kMinimapLayer);
     // The store's sliding doors open for anything tagged "actor" in their way.
     GameObject& actor = Group("ActorSensor", &player.transform(), {0, kHeight * 0.5f, 0});
     actor.setTag("actor");

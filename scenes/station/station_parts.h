@@ -101,6 +101,8 @@ HudParts BuildHud();
 // The office computer's menu under the HUD; returns its four order buttons in order.
 ComputerScreens BuildComputerScreens(Transform& hud);
 void WireComputer(ComputerManager_Gas& computer, const ComputerScreens& screens);
+// The guiding line on the ground and its twin on the minimap, both from the player.
+void BuildGuidance(const StationParts& parts);
 // The opening sequence (hidden): its camera and its tour.
 Ref<GameObject> BuildOpeningSequence(const HudParts& hud, const Ref<Camera>& minimap);
 // The scene's managers, with every field they have wired.

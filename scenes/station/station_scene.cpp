@@ -23,6 +23,7 @@ void BuildStationScene(Scene&) {
     parts.player = BuildPlayer();
     parts.hud = BuildHud();
     parts.startingAnimation = BuildOpeningSequence(parts.hud, minimap);
+    BuildGuidance(parts);
     WireManagers(parts);
     WireHands(parts);
 }

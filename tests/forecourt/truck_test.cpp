@@ -37,7 +37,7 @@ TEST_F(TruckTest, should_wait_at_the_tank_with_the_tap_ready_and_nothing_credite
     EXPECT_EQ(taskText->text(), "GasTruck Has Arrive Go And Open Tap To re-Fill Gas");
     EXPECT_TRUE(tapCollider->activeSelf());
     EXPECT_TRUE(hose->activeSelf());
-    EXPECT_EQ(path->target.get(), tap);
+    EXPECT_EQ(path->EndPos.get(), tap);
     EXPECT_FALSE(computer->showDistance);
     EXPECT_FALSE(computer->DistanceImg->transform().parent()->gameObject().activeSelf());
     EXPECT_TRUE(truck.GasFillingStart);

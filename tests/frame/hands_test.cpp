@@ -337,7 +337,7 @@ TEST_F(HandsTest, the_first_task_is_five_picks_a_bag_and_the_bin) {
     EXPECT_EQ(TaskText(), "PickUp This Trash Bag & Thown Into The Trash Bin");
     GameObject* bag = GameObject::FindWithTag("TrashBag");
     ASSERT_NE(bag, nullptr);
-    EXPECT_EQ(path->target, bag);
+    EXPECT_EQ(path->EndPos, bag);
 
     LookAt(kBagHeldAt);
     Press("TrashBagBtn");
@@ -346,7 +346,7 @@ TEST_F(HandsTest, the_first_task_is_five_picks_a_bag_and_the_bin) {
     EXPECT_EQ(bag->transform().parent(), hands->TrashBagSpawnPos.get());
     EXPECT_TRUE(bag->GetComponent<Rigidbody>()->isKinematic);
     EXPECT_FALSE(bag->transform().GetChild(0)->gameObject().activeSelf());
-    EXPECT_EQ(path->target, hands->TrashBoxContanair);
+    EXPECT_EQ(path->EndPos, hands->TrashBoxContanair);
 
     LookAt(kBinAt);
     EXPECT_TRUE(hands->TrashBox);

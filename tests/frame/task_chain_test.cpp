@@ -58,7 +58,7 @@ TEST_F(TaskChainTest, the_first_start_shows_only_the_opening_sequence_for_50_sec
     EXPECT_TRUE(shown("Player"));
     EXPECT_FALSE(shown("StartingAnimation"));
     ASSERT_TRUE(PathHandler_Gas::Instnace);
-    EXPECT_EQ(PathHandler_Gas::Instnace->target.get(), &object("Computer"));
+    EXPECT_EQ(PathHandler_Gas::Instnace->EndPos.get(), &object("Computer"));
 }
 
 TEST_F(TaskChainTest, a_restart_skips_the_sequence_and_puts_the_first_tasks_litter_back) {

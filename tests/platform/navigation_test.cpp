@@ -77,6 +77,22 @@ class NavigationTest : public testing::EngineTest {
     }
 };
 
+TEST_F(NavigationTest, an_agent_that_does_not_move_its_object_finds_ways_from_wherever_it_is) {
+    floor({0, 0, 0}, {20, 0, 20});
+    ASSERT_TRUE(NavMesh::Bake());
+    NavMeshAgent& guide = agent({-5, 0.9f, 0});  // the eye height above the floor
+    guide.updatePosition = false;
+    guide.isStopped = true;
+    ASSERT_TRUE(guide.SetDestination({5, 0, 0}));
+    runFrames(2);
+    EXPECT_EQ(guide.transform().position(), Vec3(-5, 0.9f, 0)) << "never placed on the mesh";
+    guide.transform().setPosition({0, 0.9f, 4});
+    runFrames(2);
+    ASSERT_TRUE(guide.hasPath());
+    EXPECT_NEAR(guide.pathCorners().front().z, 4, 0.1f) << "the way starts where the object went";
+    EXPECT_EQ(guide.transform().position(), Vec3(0, 0.9f, 4));
+}
+
 TEST_F(NavigationTest, agent_walks_round_an_obstacle_and_stops_within_its_stopping_distance) {
     floor({0, 0, 0}, {20, 0, 20});
     GroundBox wall{{0, 0, 0}, {1, 0, 8}};

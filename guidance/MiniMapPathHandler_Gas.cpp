@@ -1,0 +1,28 @@
+#include "guidance/MiniMapPathHandler_Gas.h"
+
+#include "guidance/path_line.h"
+
+namespace rs {
+
+void MiniMapPathHandler_Gas::Start() {
+    if (path) {
+        path->startWidth = StartPathWidth;
+        path->endWidth = EndPathWidth;
+        path->SetPositions({});
+    }
+    if (StartPos)
+        agent = StartPos->gameObject().GetComponent<NavMeshAgent>();
+}
+
+void MiniMapPathHandler_Gas::Update() {
+    if (!agent)
+        return;
+    if (agent->hasPath() && path && StartPos) {
+        DrawAgentPath(*path, *agent, *StartPos,
+                      {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
+    }
+    if (EndPos)
+        agent->SetDestination(EndPos->transform().position());
+}
+
+}  // namespace rs

@@ -1,0 +1,18 @@
+#include "guidance/path_line.h"
+
+namespace rs {
+
+void DrawAgentPath(LineRenderer& line, const NavMeshAgent& agent, const Transform& start,
+                   Vec3 offset) {
+    const std::vector<Vec3>& corners = agent.pathCorners();
+    std::vector<Vec3> points(corners.size());
+    if (!points.empty())
+        points[0] = start.position();
+    if (corners.size() >= 2) {
+        for (size_t i = 0; i < corners.size(); ++i)
+            points[i] = corners[i] + offset;
+    }
+    line.SetPositions(std::move(points));
+}
+
+}  // namespace rs

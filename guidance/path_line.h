@@ -1,0 +1,17 @@
+#pragma once
+// Copies a navigation agent's path onto a drawn line, as both guiding lines
+// (on the ground and on the minimap) do every frame.
+
+#include "platform/graphics/line_renderer.h"
+#include "platform/math.h"
+#include "platform/navigation/nav_mesh_agent.h"
+#include "platform/transform.h"
+
+namespace rs {
+
+// The line's points become the agent's corners lifted by `offset`. A path of
+// fewer than two corners leaves one point at `start`, or none for no path.
+void DrawAgentPath(LineRenderer& line, const NavMeshAgent& agent, const Transform& start,
+                   Vec3 offset);
+
+}  // namespace rs
