@@ -5,13 +5,7 @@
 namespace rs {
 
 void MiniMapPathHandler_Gas::Start() {
-    if (path) {
-        path->startWidth = StartPathWidth;
-        path->endWidth = EndPathWidth;
-        path->SetPositions({});
-    }
-    if (StartPos)
-        agent = StartPos->gameObject().GetComponent<NavMeshAgent>();
+    agent = PrepareLine(path.get(), StartPathWidth, EndPathWidth, StartPos.get());
 }
 
 void MiniMapPathHandler_Gas::Update() {

@@ -12,13 +12,7 @@ void PathHandler_Gas::Awake() {
 }
 
 void PathHandler_Gas::Start() {
-    if (path) {
-        path->startWidth = StartPathWidth;
-        path->endWidth = EndPathWidth;
-        path->SetPositions({});
-    }
-    if (StartPos)
-        agent = StartPos->gameObject().GetComponent<NavMeshAgent>();
+    agent = PrepareLine(path.get(), StartPathWidth, EndPathWidth, StartPos.get());
 }
 
 void PathHandler_Gas::Update() {

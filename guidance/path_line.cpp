@@ -1,6 +1,18 @@
 #include "guidance/path_line.h"
 
+#include "platform/game_object.h"
+
 namespace rs {
+
+NavMeshAgent* PrepareLine(LineRenderer* line, float startWidth, float endWidth,
+                          const Transform* start) {
+    if (line) {
+        line->startWidth = startWidth;
+        line->endWidth = endWidth;
+        line->SetPositions({});
+    }
+    return start ? start->gameObject().GetComponent<NavMeshAgent>() : nullptr;
+}
 
 void DrawAgentPath(LineRenderer& line, const NavMeshAgent& agent, const Transform& start,
                    Vec3 offset) {

@@ -9,6 +9,11 @@
 
 namespace rs {
 
+// Readies a line for a new scene: its widths set and no points yet. Returns
+// the agent that finds the way, found on `start`.
+NavMeshAgent* PrepareLine(LineRenderer* line, float startWidth, float endWidth,
+                          const Transform* start);
+
 // The line's points become the agent's corners lifted by `offset`. A path of
 // fewer than two corners leaves one point at `start`, or none for no path.
 void DrawAgentPath(LineRenderer& line, const NavMeshAgent& agent, const Transform& start,
