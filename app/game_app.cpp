@@ -5,6 +5,7 @@
 
 #include "app/game_session.h"
 #include "frame/application_quit.h"
+#include "platform/application/browser.h"
 #ifdef ROADSTOP_HAS_WINDOW
 #include "render/window_app.h"
 #endif
@@ -14,6 +15,8 @@ namespace {
 
 int RunInWindow(GameSession& session, const GameOptions& options) {
 #ifdef ROADSTOP_HAS_WINDOW
+    // A real window has a desktop to open addresses with.
+    SetAddressOpener(OpenWithDesktopBrowser);
     WindowOptions window;
     window.width = options.width;
     window.height = options.height;

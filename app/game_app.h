@@ -6,8 +6,10 @@
 
 namespace rs {
 
-// The scene the game starts in when --scene is not given.
-inline constexpr const char* kStartScene = "GasStation";
+// The scene the game starts in when --scene is not given: the splash, and
+// for a scenario script (a road on the station) the station itself.
+inline constexpr const char* kStartScene = "Splash";
+inline constexpr const char* kScriptStartScene = "GasStation";
 
 int RunGame(const GameOptions& options);
 

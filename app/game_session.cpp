@@ -80,7 +80,9 @@ std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
     }
 
     RegisterScenes(engine.scenes());
-    std::string start = options.scene.empty() ? kStartScene : options.scene;
+    std::string start = !options.scene.empty()        ? options.scene
+                        : !options.scriptFile.empty() ? kScriptStartScene
+                                                      : kStartScene;
     if (!engine.scenes().HasScene(start)) {
         return fail(2, "there is no scene named '" + start +
                            "'; the scenes are: " + SceneNames(engine.scenes()));

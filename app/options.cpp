@@ -128,7 +128,8 @@ Runs Roadstop, the roadside fuel station and store.
                       or ~/.local/share/roadstop)
   --seed N            seed the random numbers, so a run can be repeated
   --fixed-dt          advance every frame by exactly 1/60 s (repeatable runs)
-  --scene NAME        start in the scene NAME
+  --scene NAME        start in the scene NAME (default: Splash, or GasStation
+                      with --script)
   --set KEY=VALUE     write a saved-game entry before the first frame (repeatable),
                       with the type the key has in the game
   --trace FILE        write one line per log line, text change and store write

@@ -1,20 +1,16 @@
 #include "frame/TimeManager_Gas.h"
 
 #include <charconv>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <vector>
 
+#include "frame/game_settings.h"
 #include "frame/instance_rules.h"
-#include "platform/data_files.h"
 #include "platform/http/http_get.h"
 #include "platform/log.h"
 
 namespace rs {
 namespace {
-
-constexpr const char* kSettingsFile = "settings.json";
-constexpr const char* kUrlSetting = "dateServiceUrl";
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> fields;
@@ -44,28 +40,7 @@ std::string WhatWentWrong(const HttpAnswer& answer) {
 }  // namespace
 
 std::string DateServiceUrlSetting() {
-    const std::string file = DataFile(kSettingsFile).string();
-    auto refuse = [&](const std::string& problem) {
-        Log::Error("the data file " + file + " " + problem + "; the date service is not asked");
-        return std::string();
-    };
-    std::string text;
-    try {
-        text = ReadDataFile(kSettingsFile);
-    } catch (const std::exception&) {
-        return refuse("cannot be read");
-    }
-    nlohmann::json settings;
-    try {
-        settings = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        return refuse(std::string("is not valid JSON (") + error.what() + ")");
-    }
-    if (!settings.is_object() || !settings.contains(kUrlSetting) ||
-        !settings[kUrlSetting].is_string()) {
-        return refuse(std::string("has no text \"") + kUrlSetting + "\"");
-    }
-    return settings[kUrlSetting].get<std::string>();
+    return TextSetting(Settings_Keys::DateService, "the date service is not asked");
 }
 
 void TimeManager_Gas::Awake() {
@@ -75,7 +50,9 @@ void TimeManager_Gas::Awake() {
         _url = DateServiceUrlSetting();
 }
 
-void TimeManager_Gas::Start() { StartRoutine(getTime()); }
+void TimeManager_Gas::Start() {
+    StartRoutine(getTime());
+}
 
 Routine TimeManager_Gas::getTime() {
     if (_url.empty())

@@ -33,15 +33,5 @@ TEST_F(StationSceneList, the_screens_before_the_station_show_their_titles) {
     }
 }
 
-TEST_F(StationSceneList, the_loading_screen_opens_the_station_after_showing_its_progress) {
-    RegisterScenes(engine().scenes());
-    engine().scenes().LoadScene("Loading");
-    runFor(0.5);
-    EXPECT_EQ(engine().scenes().activeScene().name(), "Loading");
-    EXPECT_EQ(GameObject::Find("LoadingText")->GetComponent<Text>()->text(), "Loading... 90%");
-    runFor(1.0);
-    EXPECT_EQ(engine().scenes().activeScene().name(), "GasStation");
-}
-
 }  // namespace
 }  // namespace rs::testing

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_app.h"
 #include "app/game_session.h"
 #include "app/options.h"
 #include "frame/game_stats.h"
@@ -65,6 +66,9 @@ int Run(const std::vector<std::string>& arguments) {
         return 2;
     }
     options.headless = true;
+    // The simulator plays the station, not the menus before it.
+    if (options.scene.empty())
+        options.scene = kScriptStartScene;
     if (options.seconds < 0 && options.scriptFile.empty())
         options.seconds = kDefaultSeconds;
 

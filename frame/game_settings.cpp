@@ -1,0 +1,39 @@
+#include "frame/game_settings.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/application/browser.h"
+#include "platform/data_files.h"
+#include "platform/log.h"
+
+namespace rs {
+
+std::string TextSetting(const std::string& key, const std::string& withoutIt) {
+    const std::string file = DataFile(kSettingsFile).string();
+    auto refuse = [&](const std::string& problem) {
+        Log::Error("the data file " + file + " " + problem + "; " + withoutIt);
+        return std::string();
+    };
+    std::string text;
+    try {
+        text = ReadDataFile(kSettingsFile);
+    } catch (const std::exception&) {
+        return refuse("cannot be read");
+    }
+    nlohmann::json settings;
+    try {
+        settings = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        return refuse(std::string("is not valid JSON (") + error.what() + ")");
+    }
+    if (!settings.is_object() || !settings.contains(key) || !settings[key].is_string())
+        return refuse("has no text \"" + key + "\"");
+    return settings[key].get<std::string>();
+}
+
+void OpenSettingAddress(const char* key, const char* what) {
+    OpenAddress(TextSetting(key, "the " + std::string(what) + " cannot be opened"));
+}
+
+}  // namespace rs
