@@ -8,6 +8,7 @@
 #include "frame/ComputerManager_Gas.h"
 #include "frame/GamePlayHandler_Gas.h"
 #include "frame/MessageSystem.h"
+#include "frame/ScreenResolutionHandler.h"
 #include "frame/TimeManager_Gas.h"
 #include "frame/UIHANDLER_Gas.h"
 #include "platform/engine.h"
@@ -45,6 +46,7 @@ void WireManagers(const StationParts& parts) {
     game.TaskCompleteImg = hud.taskCompleteImg;
     game.Computer = parts.shop.computer;
 
+    hud.hud->AddComponent<ScreenResolutionHandler_Gas>();
     auto& display = hud.hud->AddComponent<UIHANDLER_Gas>();
     display.OnScreenControls = hud.onScreenControls;
     display.NavigationCanvas = hud.navigationCanvas;
