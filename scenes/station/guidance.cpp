@@ -29,21 +29,21 @@ TexturePtr ArrowStripes() {
     return picture;
 }
 
-// The player's agent only finds the way: it never walks nor places the player.
-NavMeshAgent& PathAgent(GameObject& player) {
-    if (NavMeshAgent* agent = player.GetComponent<NavMeshAgent>())
-        return *agent;
-    auto& agent = player.AddComponent<NavMeshAgent>();
+// Where a line starts, on the player, with an agent of its own that only
+// finds the way: it never walks nor places the player. Each line needs its
+// own, as an agent keeps the one way it was last asked for.
+Transform& PathStart(const std::string& name, GameObject& player) {
+    GameObject& start = Group(name, &player.transform());
+    auto& agent = start.AddComponent<NavMeshAgent>();
     agent.isStopped = true;
     agent.updatePosition = false;
-    return agent;
+    return start.transform();
 }
 
 }  // namespace
 
 void BuildGuidance(const StationParts& parts) {
     GameObject& player = *parts.player;
-    PathAgent(player);
 
     GameObject& ground = Group("PathHandler", nullptr);
     auto& line = ground.AddComponent<LineRenderer>();
@@ -53,7 +53,7 @@ void BuildGuidance(const StationParts& parts) {
     line.enabled = false;
     auto& guide = ground.AddComponent<PathHandler_Gas>();
     guide.path = &line;
-    guide.StartPos = &player.transform();
+    guide.StartPos = &PathStart("PathStart", player);
     guide.y = 0.08f;
     guide.columns = kPictureFrames;
     guide.rows = 1;
@@ -68,7 +68,7 @@ void BuildGuidance(const StationParts& parts) {
     mapLine.material.unlit = true;
     auto& minimap = mapped.AddComponent<MiniMapPathHandler_Gas>();
     minimap.path = &mapLine;
-    minimap.StartPos = &player.transform();
+    minimap.StartPos = &PathStart("MiniMapPathStart", player);
     minimap.EndPos = &Named("EnterPoint");
     minimap.y = 1;
 }

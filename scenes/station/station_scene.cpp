@@ -2,6 +2,8 @@
 
 #include "scenes/station/layers.h"
 #include "scenes/station/station_parts.h"
+#include "scenes/station/store_input.h"
+#include "scenes/station/store_tutorial.h"
 
 namespace rs {
 
@@ -26,6 +28,8 @@ void BuildStationScene(Scene&) {
     BuildGuidance(parts);
     WireManagers(parts);
     WireHands(parts);
+    BuildStoreInput(parts);
+    BuildStoreTutorial(parts);
 }
 
 void RegisterStationScene(SceneManager& scenes, int buildIndex) {

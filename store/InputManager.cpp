@@ -1,0 +1,124 @@
+#include "store/InputManager.h"
+
+#include "frame/instance_rules.h"
+#include "platform/engine.h"
+#include "platform/physics/physics.h"
+#include "platform/ui/event_system.h"
+#include "store/StoreLookTarget.h"
+#include "store/centre_look_ray.h"
+
+namespace rs {
+namespace {
+
+bool Is(const GameObject& object, StoreLookTarget::Kind kind) {
+    for (StoreLookTarget* target : object.GetComponents<StoreLookTarget>()) {
+        if (target->lookKind() == kind)
+            return true;
+    }
+    return false;
+}
+
+// The counter's parts (its top, its till) count as the counter.
+const StoreLookTarget* CounterAbove(const GameObject& object) {
+    for (const Transform* at = &object.transform(); at; at = at->parent()) {
+        for (StoreLookTarget* target : at->gameObject().GetComponents<StoreLookTarget>()) {
+            if (target->lookKind() == StoreLookTarget::Kind::CheckoutCounter)
+                return target;
+        }
+    }
+    return nullptr;
+}
+
+void Show(const Ref<GameObject>& group, bool shown) {
+    if (GameObject* object = group.get())
+        object->SetActive(shown);
+}
+
+}  // namespace
+
+void InputManager::Awake() {
+    RegisterOverwrite(instance, *this);
+}
+
+void InputManager::Start() {
+    // The placement manager is part of the scene from its start.
+    placement_ = FindObjectOfType<FurniturePlacementState>(true);
+}
+
+void InputManager::Update() {
+    ChooseButtons();
+    RaiseKeyEvents();
+}
+
+void InputManager::ChooseButtons() {
+    RaycastHit hit;
+    bool seen = false;
+    if (const Camera* camera = sceneCamera.get()) {
+        const Ray look = CentreLookRay(*camera, kLookDepth);
+        seen = Physics::Raycast(look.origin, look.direction, kLookLength, hit, Physics::AllLayers,
+                                QueryTriggerInteraction::Ignore) &&
+               hit.collider;
+    }
+    if (seen)
+        UpdateInputState(StateFor(hit.collider->gameObject()));
+    else if (!inhand)
+        UpdateInputState(InputState::none);
+    // Looking at nothing with a box in hand keeps the product buttons up.
+}
+
+// Placing outranks carrying, carrying outranks using, and using outranks nothing.
+InputState InputManager::StateFor(const GameObject& seen) const {
+    if (placing())
+        return InputState::Placement;
+    if (inhand)
+        return InputState::Product;
+    const StoreLookTarget* counter = CounterAbove(seen);
+    const bool usable = Is(seen, StoreLookTarget::Kind::PlacedFurniture) ||
+                        Is(seen, StoreLookTarget::Kind::DeliveryBox) ||
+                        Is(seen, StoreLookTarget::Kind::OpenSign) ||
+                        (counter && !counter->inCounterMode());
+    return usable ? InputState::interactButtons : InputState::none;
+}
+
+bool InputManager::placing() const {
+    const FurniturePlacementState* placement = placement_.get();
+    return placement && placement->placementUnderWay();
+}
+
+void InputManager::UpdateInputState(InputState state) {
+    const struct {
+        const Ref<GameObject>& group;
+        bool shown;
+    } groups[] = {{productsButtons, state == InputState::Product},
+                  {PlacementButtons, state == InputState::Placement},
+                  {interactButtons, state == InputState::interactButtons}};
+    // Hide before showing, so two groups are never up at once. A group that
+    // stays up is left alone: switching it off and on would drop a finger
+    // resting on one of its buttons.
+    for (const auto& entry : groups) {
+        if (!entry.shown)
+            Show(entry.group, false);
+    }
+    for (const auto& entry : groups) {
+        if (entry.shown)
+            Show(entry.group, true);
+    }
+}
+
+void InputManager::RaiseKeyEvents() const {
+    const Input& input = Engine::Current().input();
+    if (input.GetKeyDown(KeyCode::P))
+        Place.Invoke();
+    if (input.GetKeyDown(KeyCode::R))
+        Rotate_R.Invoke();
+    if (input.GetKeyDown(KeyCode::L))
+        Rotate_L.Invoke();
+    if (input.GetKeyDown(KeyCode::Escape))
+        Exit.Invoke();
+}
+
+bool InputManager::IsPointerOverUI() const {
+    return rs::IsPointerOverUI();
+}
+
+}  // namespace rs
