@@ -11,16 +11,12 @@
 #include "forecourt/GasStationManager_Gas.h"
 #include "frame/ComputerManager_Gas.h"
 #include "frame/GamePlayHandler_Gas.h"
+#include "scenes/station/hud_layout.h"
 #include "scenes/station/ui_kit.h"
 
 namespace rs::station {
 namespace {
 
-constexpr Vec2 kButtonSize{180, 76};
-constexpr float kRightMargin = 40;
-constexpr float kColumnStep = 192;
-constexpr float kBottomRow = 250;
-constexpr float kRowStep = 86;
 constexpr float kLabelSize = 28;
 constexpr Color kActionFace = Color::FromBytes(34, 120, 200);
 constexpr Color kGo = Color::FromBytes(40, 160, 80);
@@ -28,10 +24,7 @@ constexpr Color kStop = Color::FromBytes(190, 60, 50);
 constexpr Color kPanel = Color::FromBytes(30, 34, 44);
 
 Place Slot(int column, int row) {
-    return {{1, 0},
-            {-kRightMargin - column * kColumnStep, kBottomRow + row * kRowStep},
-            kButtonSize,
-            {1, 0}};
+    return hud::ButtonSlot(column, row);
 }
 
 Ref<GameObject> ActionButton(Transform& hud, const char* name, Place place, const char* label,

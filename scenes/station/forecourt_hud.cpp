@@ -8,24 +8,20 @@
 
 #include "platform/texture.h"
 #include "platform/ui/canvas.h"
+#include "scenes/station/hud_layout.h"
 #include "scenes/station/ui_kit.h"
 
 namespace rs::station {
 namespace {
 
-// The HUD's palette: each read-out has its own colour so a glance tells
-// them apart on a bright forecourt.
-constexpr Color kPanel{0.07f, 0.09f, 0.14f, 0.82f};
-constexpr Color kGaugeBack{0.02f, 0.03f, 0.05f, 0.9f};
+using namespace hud;
+
+// The forecourt's own colours beside the HUD's shared palette.
 constexpr Color kGold{1.0f, 0.8f, 0.18f, 1};
-constexpr Color kBlue{0.35f, 0.68f, 1.0f, 1};
 constexpr Color kGreen{0.4f, 0.88f, 0.42f, 1};
 constexpr Color kWarningRed{0.86f, 0.16f, 0.14f, 0.95f};
 constexpr Color kWaitingFill{1.0f, 0.62f, 0.1f, 0.85f};
-constexpr Color kDim{0, 0, 0, 0.6f};
-constexpr Color kWhite = Color::White();
 
-constexpr Vec2 kTopLeft{0, 1};
 constexpr Vec2 kTopRight{1, 1};
 constexpr float kMargin = 24;
 constexpr int kPauseSortingOrder = 100;

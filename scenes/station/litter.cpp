@@ -1,7 +1,9 @@
-// The litter pieces, the first task's litter and the forecourt's trash bin.
+// The litter pieces, the first task's litter, the spawner that drops new
+// litter and lays the stored litter out again, and the forecourt's trash bin.
 
 #include "scenes/station/litter.h"
 
+#include "forecourt/TrashSpawnHandler_Gas.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
 #include "scenes/station/builder_kit.h"
@@ -60,6 +62,36 @@ void BuildTrashBin(Transform& root) {
     Marker("TrashThrowSpawnPos", &at, {0, 1.3f, 0});
 }
 
+const char* KindName(LitterKind kind) {
+    switch (kind) {
+        case LitterKind::Can:
+            return "Can";
+        case LitterKind::Cup:
+            return "Cup";
+        case LitterKind::Paper:
+            return "Paper";
+        case LitterKind::Bottle:
+            return "Bottle";
+        case LitterKind::Wrapper:
+            return "Wrapper";
+    }
+    return "Litter";
+}
+
+// One model of each kind, each lying at a turn of its own so the pieces on
+// the forecourt do not all point the same way.
+void BuildTrashSpawner(Transform& root) {
+    auto& spawner = Group("TrashSpawnHandler", &root).AddComponent<TrashSpawnHandler_Gas>();
+    for (int index = 0; index < kLitterKindCount; ++index) {
+        const auto kind = static_cast<LitterKind>(index);
+        const float yaw = 35.0f + 67.0f * static_cast<float>(index);
+        spawner.trash.emplace_back([kind, yaw]() -> GameObject& {
+            return MakeLitter(kind, std::string("Trash") + KindName(kind), nullptr,
+                              {0, layout::kLitterHeight, 0}, yaw);
+        });
+    }
+}
+
 }  // namespace
 
 GameObject& MakeLitter(LitterKind kind, std::string name, Transform* parent, Vec3 origin,
@@ -76,6 +108,7 @@ GameObject& MakeLitter(LitterKind kind, std::string name, Transform* parent, Vec
 Ref<GameObject> BuildLitterAndBin() {
     Transform& root = Group("Litter", nullptr).transform();
     BuildTrashBin(root);
+    BuildTrashSpawner(root);
 
     // Five pieces, one per trash bag, across the spots; the first, the nearest
     // to the player's start, is where the guidance line leads.

@@ -2,6 +2,8 @@
 
 #include "scenes/station/layers.h"
 #include "scenes/station/station_parts.h"
+#include "scenes/station/store_bin.h"
+#include "scenes/station/store_hud.h"
 #include "scenes/station/store_input.h"
 #include "scenes/station/store_tutorial.h"
 
@@ -16,6 +18,7 @@ void BuildStationScene(Scene&) {
     BuildCarWash();
     BuildVendingRow();
     BuildStore();
+    WireStoreBin();
 
     StationParts parts;
     parts.poleHandle = BuildStationSwitch();
@@ -30,6 +33,7 @@ void BuildStationScene(Scene&) {
     WireHands(parts);
     BuildStoreInput(parts);
     BuildStoreTutorial(parts);
+    WireStoreHud(parts);
 }
 
 void RegisterStationScene(SceneManager& scenes, int buildIndex) {

@@ -2,7 +2,8 @@
 // where the ramp comes down. Inside: the checkout by the entrance (shoppers
 // queue along its west side, the player works behind it on the east), the
 // delivery point in the south-east corner and the first shelf's place in the
-// middle of the floor, where the store's furniture begins.
+// middle of the floor, where the store's furniture begins. The store's
+// managers (its catalogue, its save, its money) sit under "StoreManagers".
 //
 // The sliding doors are built open, so the store can be walked into before
 // the doors have their behaviour: leaf 1 closes at local (−0.3, 1.45, −1.5)
@@ -12,6 +13,10 @@
 #include "scenes/station/builder_kit.h"
 #include "scenes/station/station_layout.h"
 #include "scenes/station/station_parts.h"
+#include "store/GameStateHandler.h"
+#include "store/GameStateSaver.h"
+#include "store/OrderHandler.h"
+#include "store/store_catalogue.h"
 
 namespace rs::station {
 namespace {
@@ -135,18 +140,19 @@ void BuildCheckout(Transform& root) {
           Body::Blocker);
 }
 
-// The first shelf's place, marked by a plain shelf until the store lays out its furniture.
-void BuildShelfPlace(Transform& root) {
-    GameObject& place =
-        Marker("StoreShelfPlace", &root, layout::kStoreShelfPlace, layout::kStoreShelfYaw);
-    GameObject& shelf = Group("PlaceholderShelf", &place.transform());
-    BoxOn("PlaceholderShelfFrame", &shelf.transform(), {0, 0, -0.15f}, {2, 1.8f, 0.3f},
-          palette::StoreTrim, Body::Blocker);
-    for (int board = 0; board < 4; ++board) {
-        Box("PlaceholderShelfBoard" + std::to_string(board), &shelf.transform(),
-            {0, 0.1f + 0.5f * board, 0.1f}, {2, 0.05f, 0.5f}, palette::Steel);
-    }
+// The first shelf's place and the store's managers. The furniture itself is
+// laid out when the scene starts: the saved pieces, or in a new game the
+// catalogue's first piece (the shelf) standing on this place.
+void BuildStoreManagers(Transform& root) {
+    Marker("StoreShelfPlace", &root, layout::kStoreShelfPlace, layout::kStoreShelfYaw);
     Marker("BoxPoint", &root, {8, kFloor, 22});
+
+    Transform& managers = Group("StoreManagers", &root).transform();
+    Group("OrderHandler", &managers).AddComponent<OrderHandler>().UseCatalogue(GameCatalogue());
+    auto& saver = Group("GameStateSaver", &managers).AddComponent<GameStateSaver>();
+    saver.defaultContainerPosition = layout::kStoreShelfPlace;
+    saver.defaultContainerYAngle = layout::kStoreShelfYaw;
+    Group("GameStateHandler", &managers).AddComponent<GameStateHandler>();
 }
 
 }  // namespace
@@ -156,7 +162,7 @@ void BuildStore() {
     BuildShell(root);
     BuildEntrance(root);
     BuildCheckout(root);
-    BuildShelfPlace(root);
+    BuildStoreManagers(root);
 }
 
 }  // namespace rs::station

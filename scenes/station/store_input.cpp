@@ -15,19 +15,15 @@
 
 #include "platform/physics/layers.h"
 #include "scenes/station/builder_kit.h"
+#include "scenes/station/hud_layout.h"
 #include "scenes/station/ui_kit.h"
 #include "store/InputManager.h"
 
 namespace rs::station {
 namespace {
 
-constexpr Vec2 kButtonSize{180, 76};
-constexpr float kRightMargin = 40;
-constexpr float kColumnStep = 192;
-constexpr float kBottomRow = 250;
-
 Place Slot(int column) {
-    return {{1, 0}, {-kRightMargin - column * kColumnStep, kBottomRow}, kButtonSize, {1, 0}};
+    return hud::ButtonSlot(column);
 }
 
 struct KeySlot {

@@ -13,6 +13,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 #include "station_fixture.h"
+#include "store/ProductContainer.h"
 
 namespace rs::testing {
 namespace {
@@ -214,7 +215,10 @@ TEST_F(StationSceneObjects, the_store_shelf_place_is_where_the_store_lays_out_it
     Transform& place = Get("StoreShelfPlace").transform();
     EXPECT_NEAR(glm::distance(place.position(), Vec3(-1.02f, -11.4f, 33)), 0, 1e-4f);
     EXPECT_NEAR(place.eulerAngles().y, 90, 1e-3f);
-    EXPECT_NE(Find("PlaceholderShelf"), nullptr);
+    runFrames(2);  // the store saver stands a new game's first shelf there
+    const std::vector<ProductContainer*> furniture = FindObjectsOfType<ProductContainer>();
+    ASSERT_EQ(furniture.size(), 1u);
+    EXPECT_NEAR(glm::distance(furniture[0]->transform().position(), place.position()), 0, 1e-3f);
 }
 
 TEST_F(StationSceneObjects, the_lever_swings_about_its_foot) {

@@ -1,0 +1,64 @@
+#include "store/GameStateHandler.h"
+
+#include <algorithm>
+
+#include "frame/instance_rules.h"
+#include "frame/pref_keys.h"
+#include "platform/format.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/time.h"
+
+namespace rs {
+
+float GameStateHandler::XPForLevel(int level) {
+    return (1 + level * 0.2f) * 10;
+}
+
+void GameStateHandler::Awake() {
+    RegisterOverwrite(instance, *this);
+}
+
+void GameStateHandler::Start() {
+    shoplevel = Prefs::GetInt(Keys::ShopLevel);
+    shopXP = Prefs::GetFloat(Keys::ShopXP);
+    cash = Prefs::GetFloat(Keys::Cash);
+    Log::Info(ShortestFloat(cash) + "Cash");
+    if (Prefs::GetInt(Keys::StartCash, 0) == 0) {
+        Prefs::SetInt(Keys::StartCash, 1);
+        cash = kStartCash;
+    }
+}
+
+void GameStateHandler::Update() {
+    const std::string shownCash = FormatNumber(cash, "$0.00");
+    for (const Ref<Text>& text : test_cash_text) {
+        if (text)
+            text->setText(shownCash);
+    }
+    XPTolevelUP = XPForLevel(shoplevel);
+    // Experience beyond the level's need is dropped, one level a frame at most.
+    if (shopXP >= XPTolevelUP) {
+        ++shoplevel;
+        shopXP = 0;
+    }
+    if (Image* bar = fillbar.get()) {
+        const float target = XPTolevelUP > 0 ? shopXP / XPTolevelUP : 0;
+        const float factor = std::clamp(Time::deltaTime() * kFillEaseRate, 0.0f, 1.0f);
+        bar->setFillAmount(bar->fillAmount() + (target - bar->fillAmount()) * factor);
+    }
+    if (shop_lv_text)
+        shop_lv_text->setText(FormatNumber(shoplevel, "Shop LV:0"));
+    SaveChanges();
+}
+
+void GameStateHandler::SaveChanges() const {
+    if (shoplevel != Prefs::GetInt(Keys::ShopLevel))
+        Prefs::SetInt(Keys::ShopLevel, shoplevel);
+    if (shopXP != Prefs::GetFloat(Keys::ShopXP))
+        Prefs::SetFloat(Keys::ShopXP, shopXP);
+    if (cash != Prefs::GetFloat(Keys::Cash))
+        Prefs::SetFloat(Keys::Cash, cash);
+}
+
+}  // namespace rs
