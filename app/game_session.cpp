@@ -9,6 +9,7 @@
 #include <iostream>
 #include <thread>
 
+#include "ads/ad_settings.h"
 #include "app/game_app.h"
 #include "app/store_settings.h"
 #include "frame/application_quit.h"
@@ -39,6 +40,7 @@ std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
     // stops the game with its message before a saved game is touched.
     try {
         GameCatalogue();
+        LoadAdSettings();
     } catch (const std::exception& broken) {
         return fail(1, broken.what());
     }

@@ -12,6 +12,7 @@
 #include "platform/physics/physics.h"
 #include "platform/player/first_person_controller.h"
 #include "platform/prefs.h"
+#include "platform/time.h"
 #include "platform/trace.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
@@ -21,6 +22,9 @@
 
 namespace rs {
 namespace {
+
+// Unscaled seconds a wait may spend with the game's time standing still.
+constexpr double kLongestStandstill = 30;
 
 bool ReadSeconds(const std::string& text, double& seconds) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
@@ -124,8 +128,21 @@ Routine ScenarioRunner::Perform(ScriptCommand command) {
     if (!Do(command))
         co_return;
     if (waitSeconds_ > 0) {
-        co_await Wait(waitSeconds_);
+        // Game time, which stands still while the game is paused or under an
+        // advertisement: a road that waits there forever fails instead.
+        const double until = Time::timeAsDouble() + waitSeconds_;
         waitSeconds_ = 0;
+        double frozenFor = 0;
+        while (Time::timeAsDouble() < until - 1e-9) {
+            co_await NextFrame();
+            frozenFor = Time::timeScale() == 0 ? frozenFor + Time::unscaledDeltaTime() : 0;
+            if (frozenFor > kLongestStandstill) {
+                Fail(command,
+                     "the game's time stands still (paused, or under an "
+                     "advertisement), so 'wait' would never end");
+                co_return;
+            }
+        }
     }
     if (lift_) {
         Engine::Current().input().InjectTouch(0, TouchPhase::Ended, heldAt_);

@@ -1,5 +1,6 @@
 #include "frame/MenuHandler.h"
 
+#include "ads/AdmobAdsManager.h"
 #include "frame/AudioClipsSource_Gas.h"
 #include "frame/application_quit.h"
 #include "frame/game_settings.h"
@@ -15,6 +16,8 @@ void PlayButtonClick() {
 
 void MenuHandler::Play() {
     PlayButtonClick();
+    if (AdmobAdsManager* ads = AdmobAdsManager::Instance.get())
+        ads->ShowInterstitial();
     SetShown(mainPanel, false);
     SetShown(modePanel, true);
 }

@@ -1,4 +1,5 @@
 #include "frame/PauseHandler.h"
+#include "ads/AdmobAdsManager.h"
 
 #include "frame/AudioClipsSource_Gas.h"
 #include "platform/time.h"
@@ -19,7 +20,8 @@ void SetPanelShown(const Ref<GameObject>& panel, bool shown) {
 }  // namespace
 
 void PauseHandler::Pause() {
-    // An interstitial goes here once the game has an ad manager.
+    if (AdmobAdsManager* ads = AdmobAdsManager::Instance.get())
+        ads->ShowInterstitial();
     PlayClick();
     Time::setTimeScale(0);
     SetPanelShown(pausePanel, true);

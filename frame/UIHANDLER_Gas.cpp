@@ -1,4 +1,5 @@
 #include "frame/UIHANDLER_Gas.h"
+#include "ads/AdmobAdsManager.h"
 
 #include <algorithm>
 #include <string>
@@ -113,7 +114,8 @@ void UIHANDLER_Gas::onPausebtnClick() {
     Pause = true;
     Time::setTimeScale(0);
     Log::Info("PauseBtnClick");
-    // An interstitial goes here once the game has an ad manager.
+    if (AdmobAdsManager* ads = AdmobAdsManager::Instance.get())
+        ads->ShowInterstitial();
 }
 
 void UIHANDLER_Gas::Resume() {

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 
+#include "platform/ads/mobile_ads.h"
 #include "platform/audio/audio_system.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -18,6 +20,20 @@
 
 namespace rs {
 namespace {
+
+// Leaving the game and coming back, as a phone or a desktop says it: a
+// minimised window counts, a lost focus (every alt-tab) does not.
+std::optional<ads::AppState> AppStateChange(const SDL_Event& event) {
+    if (event.type == SDL_APP_DIDENTERBACKGROUND)
+        return ads::AppState::Background;
+    if (event.type == SDL_APP_DIDENTERFOREGROUND)
+        return ads::AppState::Foreground;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        return ads::AppState::Background;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_RESTORED)
+        return ads::AppState::Foreground;
+    return std::nullopt;
+}
 
 double SecondsBetween(Uint64 from, Uint64 to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -77,6 +93,10 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
             if (event.type == SDL_WINDOWEVENT &&
                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 refreshSizes();
+            }
+            if (std::optional<ads::AppState> state = AppStateChange(event)) {
+                if (auto* advertising = engine.FindSystem<ads::MobileAds>())
+                    advertising->NotifyAppState(*state);
             }
             input.Handle(event, engine.input());
         }

@@ -11,6 +11,7 @@
 #include "platform/audio/game_clips.h"
 #include "platform/engine.h"
 #include "platform/graphics/camera.h"
+#include "scenes/ad_manager_setup.h"
 #include "scenes/station/station_scene.h"
 #include "scenes/station/ui_kit.h"
 
@@ -80,6 +81,7 @@ void ProgressBar(Transform& parent, Ref<Image>& bar, Ref<Text>& label) {
 }  // namespace
 
 void BuildSplashScene(Scene&) {
+    AddAdManager();
     Transform& canvas = TitleScreen("Your roadside gas station");
     auto& splash = canvas.gameObject().AddComponent<Splash>();
 
@@ -95,7 +97,7 @@ void BuildSplashScene(Scene&) {
     GameObject& notice = station::UiFill("Privacy", &canvas);
     notice.AddComponent<Image>().color = Color(0, 0, 0, 0.6f);
     Image& window = station::UiImage("PrivacyWindow", &notice.transform(),
-                                     {{0.5f, 0.5f}, {0, -75}, {820, 360}}, kPanel, true);
+                                     {{0.5f, 0.5f}, {0, -40}, {820, 360}}, kPanel, true);
     station::UiText("PrivacyText", &window.transform(),
                     {{0.5f, 1}, {0, -30}, {760, 180}, {0.5f, 1}},
                     "We use your data to show advertisements and to improve the game. Read our "
@@ -110,6 +112,7 @@ void BuildSplashScene(Scene&) {
 }
 
 void BuildMenuScene(Scene&) {
+    AddAdManager();
     Transform& canvas = TitleScreen("Main menu");
     auto& menu = canvas.gameObject().AddComponent<MenuHandler>();
     auto& loader = canvas.gameObject().AddComponent<LOadingTOGame>();
@@ -172,6 +175,7 @@ void BuildMenuScene(Scene&) {
 }
 
 void BuildLoadingScene(Scene&) {
+    AddAdManager();
     Transform& canvas = TitleScreen("Back to the main menu");
     auto& loading = canvas.gameObject().AddComponent<Loading>();
     loading.sceneName = "Menu";

@@ -204,15 +204,7 @@ void CheckGoodsHaveRoom(const CatalogueData& data, std::string_view file) {
 
 CatalogueData ParseCatalogue(std::string_view text, std::string_view fileName) {
     const std::string file(fileName);
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& error) {
-        std::string reason = error.what();
-        if (auto bracket = reason.find("] "); reason.starts_with("[") && bracket != reason.npos)
-            reason = reason.substr(bracket + 2);
-        throw std::runtime_error(file + ": not valid JSON: " + reason);
-    }
+    const json root = ParseDataFile(text, file);
     const DataEntryReader top(root, file, "top level");
     top.AllowOnly({"licences", "Placeables"});
 

@@ -175,4 +175,16 @@ std::string EntryLabel(std::string base, const nlohmann::json& value, std::strin
     return base;
 }
 
+nlohmann::json ParseDataFile(std::string_view text, const std::string& file) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& error) {
+        // The library's "[json.exception.parse_error.101] " prefix says nothing to an editor.
+        std::string reason = error.what();
+        if (auto bracket = reason.find("] "); reason.starts_with("[") && bracket != reason.npos)
+            reason = reason.substr(bracket + 2);
+        throw std::runtime_error(file + ": not valid JSON: " + reason);
+    }
+}
+
 }  // namespace rs

@@ -48,6 +48,10 @@ class DataEntryReader {
     std::string entry_;
 };
 
+// The whole file's JSON; throws std::runtime_error "<file>: not valid JSON:
+// <reason>" when it is not.
+nlohmann::json ParseDataFile(std::string_view text, const std::string& file);
+
 // "<base> \"<name>\"" when `value` is an object whose `nameField` is a
 // non-empty text, else just `base`: entries are named by their name as soon
 // as they have one.

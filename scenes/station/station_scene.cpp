@@ -1,5 +1,6 @@
 #include "scenes/station/station_scene.h"
 
+#include "scenes/ad_manager_setup.h"
 #include "scenes/station/layers.h"
 #include "scenes/station/station_parts.h"
 #include "scenes/station/store_bin.h"
@@ -12,6 +13,7 @@ namespace rs {
 void BuildStationScene(Scene&) {
     using namespace station;
     DefineStationLayers();
+    AddAdManager();
     BuildTerrain();
     BuildForecourt();
     BuildPump();

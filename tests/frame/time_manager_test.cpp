@@ -13,12 +13,15 @@
 
 #include "frame/TimeManager_Gas.h"
 #include "platform/http/http_get.h"
+#include "support/data_folder.h"
 #include "support/engine_test.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace rs {
 namespace {
+
+using testing::DataFolderOverride;
 
 using testing::EngineTest;
 using testing::LogCapture;
@@ -178,30 +181,6 @@ TEST_F(TimeManagerTest, a_second_manager_in_a_later_scene_destroys_itself_and_as
     EXPECT_EQ(engine().System<HttpSystem>().InFlight(), 0);
     EXPECT_EQ(service->hits, 1);
 }
-
-// Points the data folder somewhere else for one test.
-class DataFolderOverride {
-  public:
-    explicit DataFolderOverride(const char* folder) {
-        if (const char* old = std::getenv(kVariable))
-            previous_ = old;
-        if (folder)
-            setenv(kVariable, folder, 1);
-        else
-            unsetenv(kVariable);
-    }
-    ~DataFolderOverride() {
-        if (previous_)
-            setenv(kVariable, previous_->c_str(), 1);
-        else
-            unsetenv(kVariable);
-    }
-    DataFolderOverride(const DataFolderOverride&) = delete;
-
-  private:
-    static constexpr const char* kVariable = "ROADSTOP_DATA_DIR";
-    std::optional<std::string> previous_;
-};
 
 struct SettingsCase {
     const char* name;
