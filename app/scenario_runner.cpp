@@ -12,6 +12,7 @@
 #include "platform/physics/physics.h"
 #include "platform/player/first_person_controller.h"
 #include "platform/prefs.h"
+#include "platform/random.h"
 #include "platform/time.h"
 #include "platform/trace.h"
 #include "platform/ui/canvas.h"
@@ -211,6 +212,13 @@ bool ScenarioRunner::Do(const ScriptCommand& command) {
     if (verb == "set") {
         std::string problem = ApplyStoreSetting(words[0] + "=" + words[1]);
         return problem.empty() || Fail(command, problem);
+    }
+    if (verb == "seed") {
+        double seed = 0;
+        if (!ReadSeconds(words[0], seed) || seed < 0 || seed != std::floor(seed))
+            return Fail(command, "seed takes a whole number");
+        Random::Seed(static_cast<uint32_t>(seed));
+        return true;
     }
     if (verb == "key") {
         std::optional<KeyCode> key = ReadKey(words[0]);

@@ -22,6 +22,9 @@ constexpr std::array kCommands = {
     CommandShape{"press", 1, "press NAME",
                  "tap the on-screen button NAME (fails when hidden, covered or not usable)"},
     CommandShape{"hold", 2, "hold NAME SECONDS", "keep a finger on the button NAME for SECONDS"},
+    CommandShape{"seed", 1, "seed N",
+                 "start the random numbers again from N, so what comes next is the same whatever "
+                 "drew numbers before"},
     CommandShape{"key", 1, "key CODE", "tap a key: E, Z, C, P, R, L, Escape, … or its number"},
     CommandShape{"expect-text", 2, "expect-text NAME \"TEXT\"",
                  "the text widget NAME shows exactly TEXT, tags included"},

@@ -11,6 +11,8 @@ class BarCodeScannerManager_Gas : public Behaviour {
 
     // The scanner lying on the shop counter, shown once it was ordered.
     Ref<GameObject> ShopBarCode;
+    // The scanner in the player's hand, under the player's camera.
+    Ref<GameObject> HandBarCode;
     // The scanner is in the player's hand.
     bool barcodepick = false;
 
@@ -19,9 +21,9 @@ class BarCodeScannerManager_Gas : public Behaviour {
     void Awake() override;
     // The office computer's scanner order: bought once, for the second task.
     void BarCode();
-    // Moves the scanner between the counter and the hand; a carried trash bag
-    // is released on the way. The scanner's models come with the shop counter.
-    void BarcodescannerFun() {}
+    // Moves the scanner between the counter and the hand (the HUD's scanner
+    // button); a carried trash bag is released on the way.
+    void BarcodescannerFun();
 };
 
 }  // namespace rs

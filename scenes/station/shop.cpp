@@ -3,14 +3,19 @@
 // queue on its north side (the one at the counter faces south) and the player
 // works from its south side, the counter area, where the office computer
 // stands on a desk. Five shelves line the north wall, each with a spot in
-// front of it where a customer browses.
+// front of it where a customer browses. Walk-in customers come in through
+// the door, browse, queue on three spots up to the counter and leave for the
+// exit far down the road.
 
 #include "forecourt/BarCodeScannerManager_Gas.h"
 #include "forecourt/CustomerSpawnHandler_Gas.h"
 #include "forecourt/ShopItemBuyingManager_Gas.h"
+#include "forecourt/ShopPositionManager_Gas.h"
 #include "platform/physics/collider.h"
 #include "scenes/station/builder_kit.h"
+#include "scenes/station/shop_hud.h"
 #include "scenes/station/station_parts.h"
+#include "scenes/templates/shop_customer.h"
 
 namespace rs::station {
 namespace {
@@ -21,6 +26,13 @@ constexpr float kWallThickness = 0.25f;
 constexpr float kDoorSouth = 97, kDoorNorth = 100;
 constexpr float kCounterTop = 1.0f;
 constexpr float kQueueX = 44;
+// The queue runs north from the counter. A customer takes the spots behind
+// the first one as soon as it is within 1.2 m of them, so each spot's zone
+// reaches that far around it, and the spots stand far enough apart that a
+// customer is never inside two zones at once.
+constexpr float kFirstSpotZ = 95.1f;
+constexpr float kSpotSpacing = 3.0f;
+constexpr Vec3 kQueueZoneSize{2.6f, 2, 2.6f};
 // Each shows two units of the shop's stock of ten.
 constexpr int kShelfDisplays = 5;
 
@@ -114,13 +126,17 @@ void BuildCounterItems(Transform& root) {
     }
 }
 
-Ref<GameObject> BuildScanner(Transform& root) {
-    GameObject& scanner = Group("ShopBarCode", &root, {46.4f, kCounterTop + 0.05f, 93.4f}, -20);
-    Transform& at = scanner.transform();
+// The handheld scanner: a body with its red window at the front and a grip.
+void ScannerModel(Transform& at) {
     Box("ScannerBody", &at, {0, 0.05f, 0}, {0.09f, 0.06f, 0.22f}, palette::DarkSteel);
     Box("ScannerGrip", &at, {0, 0.02f, -0.08f}, {0.06f, 0.1f, 0.07f}, palette::DarkSteel);
     Glow(Box("ScannerWindow", &at, {0, 0.05f, 0.111f}, {0.07f, 0.04f, 0.005f}, palette::BrandRed),
          palette::BrandRed);
+}
+
+Ref<GameObject> BuildScanner(Transform& root) {
+    GameObject& scanner = Group("ShopBarCode", &root, {46.4f, kCounterTop + 0.05f, 93.4f}, -20);
+    ScannerModel(scanner.transform());
     scanner.SetActive(false);
     return &scanner;
 }
@@ -181,29 +197,36 @@ void BuildShelves(Transform& root) {
     }
 }
 
-// The queue: the spot at the counter and two behind it, each with its zone.
+// The queue: the spot at the counter and two behind it, each with its zone,
+// and the spots' shared state.
 void BuildQueue(Transform& root) {
     const char* spots[][3] = {{"FirstPos", "FirstZone", "First"},
                               {"SecondPos", "SecondZone", "Second"},
                               {"ThirdPos", "ThirdZone", "Third"}};
-    float z = 95.1f;
+    float z = kFirstSpotZ;
     for (const auto& spot : spots) {
         Marker(spot[0], &root, {kQueueX, 0, z}, 180, spot[0]);
-        Trigger(spot[1], &root, {kQueueX, 1, z}, {1.4f, 2, 1.2f}, spot[2]);
-        z += 1.9f;
+        Trigger(spot[1], &root, {kQueueX, 1, z}, kQueueZoneSize, spot[2]);
+        z += kSpotSpacing;
     }
-    Marker("ShopPos", &root, {45, 0, 101.5f}, 0, "ShopPos");
+    // Clear of the zones: a customer only passes it where there is no queue.
+    Marker("ShopPos", &root, {47.8f, 0, 101.5f}, 0, "ShopPos");
+    Group("ShopPositionManager", &root).AddComponent<ShopPositionManager_Gas>();
 }
 
 // Walk-in customers appear at one of the entry points and leave through the exit zone.
 void BuildCustomerSpawner(Transform& root) {
     GameObject& spawner = Group("CustomerSpawner", &root);
+    auto& customers = spawner.AddComponent<CustomerSpawnHandler_Gas>();
+    customers.Customers = ShopCustomerModels();
     const Vec3 entries[] = {{37.5f, 0, 77.5f}, {55.5f, 0, 76.5f}, {97.5f, 0, 128}};
     int index = 0;
-    for (const Vec3& entry : entries)
-        Marker("CustomerEntry" + std::to_string(index++), &spawner.transform(), entry);
+    for (const Vec3& entry : entries) {
+        GameObject& point =
+            Marker("CustomerEntry" + std::to_string(index++), &spawner.transform(), entry);
+        customers.Pos.emplace_back(&point.transform());
+    }
     Trigger("ShopExit", &spawner.transform(), {36.8f, 1, 143}, {3, 2, 3}, "EndPoss");
-    spawner.AddComponent<CustomerSpawnHandler_Gas>();
 }
 
 }  // namespace
@@ -223,9 +246,20 @@ ShopParts BuildShop() {
     GameObject& scanners = Group("BarCodeScannerManager", &root);
     scanners.AddComponent<BarCodeScannerManager_Gas>().ShopBarCode = parts.shopBarCode;
     auto& shelves = Group("ShopItemBuyingManager", &root).AddComponent<ShopItemBuyingManager_Gas>();
+    shelves.ItemsParent = &Named("ItemsParent");
     for (int i = 0; i < kShelfDisplays; ++i)
         shelves.ShopItems.emplace_back(&Named("ShopItems" + std::to_string(i)));
     return parts;
+}
+
+void BuildHandScanner() {
+    Transform& eye = Named("PlayerCamera").transform();
+    // Low on the right, pointing ahead, out of the look ray's way.
+    GameObject& scanner = Group("HandBarCode", &eye, {0.26f, -0.3f, 0.5f}, -8);
+    ScannerModel(scanner.transform());
+    scanner.SetActive(false);
+    if (auto* manager = Named("BarCodeScannerManager").GetComponent<BarCodeScannerManager_Gas>())
+        manager->HandBarCode = &scanner;
 }
 
 }  // namespace rs::station

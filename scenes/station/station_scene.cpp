@@ -2,6 +2,7 @@
 
 #include "scenes/ad_manager_setup.h"
 #include "scenes/station/layers.h"
+#include "scenes/station/shop_hud.h"
 #include "scenes/station/station_parts.h"
 #include "scenes/station/store_bin.h"
 #include "scenes/station/store_hud.h"
@@ -33,6 +34,7 @@ void BuildStationScene(Scene&) {
     BuildGuidance(parts);
     WireManagers(parts);
     WireHands(parts);
+    WireShopCounter(parts);
     BuildStoreInput(parts);
     BuildStoreTutorial(parts);
     WireStoreHud(parts);

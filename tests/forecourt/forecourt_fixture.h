@@ -116,18 +116,6 @@ class ForecourtTest : public EngineTest {
         return car;
     }
 
-    // Runs frames until `done` holds; returns the seconds it took, or -1 after `limit`.
-    template <class Pred>
-    double RunUntil(Pred done, double limit = 60) {
-        const double start = Time::timeAsDouble();
-        while (!done()) {
-            if (Time::timeAsDouble() - start > limit)
-                return -1;
-            runFrames(1);
-        }
-        return Time::timeAsDouble() - start;
-    }
-
     // Seeds the shared random stream so that the next order is of `steps` steps.
     static void SeedOrder(int steps) {
         for (uint32_t seed = 1;; ++seed) {

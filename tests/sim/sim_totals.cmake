@@ -1,11 +1,13 @@
 # Runs roadstop-sim on an open station with a full tank and checks that its
 # report agrees with the pump's prices: 4 coins a unit of fuel, +20 RP a car
-# served, -10 RP a car refused or left unserved.
+# served, -10 RP a car refused or left unserved. The forecourt's litter keeps
+# walk-in customers away, so cars are the only business.
 file(REMOVE_RECURSE ${DATA_DIR})
 execute_process(
   COMMAND ${SIM} --seconds 600 --seed 1 --data-dir ${DATA_DIR} --report ${DATA_DIR}/report.json
           --set FirstAnimation=1 --set BasketOrder=1 --set FirstTask=1 --set BarCodeOrder=1
           --set SecondTask=1 --set thirdTask=1 --set AllTask=1 --set Handle=1 --set petrol=100
+          --set Trash=10
   RESULT_VARIABLE result ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "roadstop-sim failed (${result}):\n${err}")

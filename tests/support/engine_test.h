@@ -9,6 +9,7 @@
 
 #include "platform/engine.h"
 #include "platform/game_object.h"
+#include "platform/time.h"
 
 namespace rs::testing {
 
@@ -31,6 +32,17 @@ class EngineTest : public ::testing::Test {
     void pressKey(KeyCode key) { engine_->input().InjectKeyTap(key); }
     GameObject& make(std::string name = "Object", Transform* parent = nullptr) {
         return GameObject::Create(std::move(name), parent);
+    }
+    // Runs frames until `done` holds; returns the seconds it took, or -1 after `limit`.
+    template <class Pred>
+    double RunUntil(Pred done, double limit = 60) {
+        const double start = Time::timeAsDouble();
+        while (!done()) {
+            if (Time::timeAsDouble() - start > limit)
+                return -1;
+            runFrames(1);
+        }
+        return Time::timeAsDouble() - start;
     }
 
     std::unique_ptr<Engine> engine_;
