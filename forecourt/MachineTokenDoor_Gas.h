@@ -1,5 +1,12 @@
 #pragma once
-// The coin door of a vending machine.
+// The coin door of a vending machine. The coins its customers drop in wait
+// in the store ("VendingMachine" + the machine's number) until the player
+// collects them here. While there are any, the coin sign over the machine
+// shows the amount and the door's own collision volume is on, so the
+// player's look ray finds the door (tagged "VendingMachine") and offers the
+// collect button; an empty door cannot be found.
+
+#include <string>
 
 #include "platform/game_object.h"
 
@@ -7,8 +14,19 @@ namespace rs {
 
 class MachineTokenDoor_Gas : public Behaviour {
   public:
+    // The machine's number: its place in the vending row's list.
+    int Machine_No = 0;
+    // The coin sign over the machine, with the amount's text among its children.
+    Ref<GameObject> Coin;
+
+    void Update() override;
+
     // Opens the door and hands the machine's coins to the player.
-    void MachineDoorOpen() {}
+    void MachineDoorOpen();
+
+  private:
+    std::string CoinsKey() const;
+    void SetDoorCollision(bool on);
 };
 
 }  // namespace rs

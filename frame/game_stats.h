@@ -15,6 +15,7 @@ inline constexpr const char* CarsServed = "cars served";
 inline constexpr const char* CarsRefused = "cars refused";
 inline constexpr const char* CarsLeftUnserved = "cars left unserved";
 inline constexpr const char* FuelSold = "fuel sold";
+inline constexpr const char* VendingPurchases = "vending purchases";
 inline constexpr const char* CoinsEarned = "coins earned";
 inline constexpr const char* CoinsLost = "coins lost";
 inline constexpr const char* RpEarned = "rp earned";

@@ -1,7 +1,7 @@
 # Runs roadstop-sim on an open station with a full tank and checks that its
 # report agrees with the pump's prices: 4 coins a unit of fuel, +20 RP a car
-# served, -10 RP a car refused or left unserved. The forecourt's litter keeps
-# walk-in customers away, so cars are the only business.
+# served, -10 RP a car refused or left unserved, +5 RP a vending purchase. The
+# forecourt's litter keeps walk-in customers away.
 file(REMOVE_RECURSE ${DATA_DIR})
 execute_process(
   COMMAND ${SIM} --seconds 600 --seed 1 --data-dir ${DATA_DIR} --report ${DATA_DIR}/report.json
@@ -14,7 +14,7 @@ if(NOT result EQUAL 0)
 endif()
 file(READ ${DATA_DIR}/report.json report)
 foreach(count "cars served" "cars refused" "cars left unserved" "fuel sold" "coins earned"
-              "rp earned" "rp lost")
+              "rp earned" "rp lost" "vending purchases")
   string(JSON value GET "${report}" counts "${count}")
   string(REPLACE " " "_" name "${count}")
   set(${name} ${value})
@@ -23,7 +23,7 @@ if(cars_served LESS 5)
   message(FATAL_ERROR "the built-in player served only ${cars_served} cars in 600 s")
 endif()
 math(EXPR coins "4 * ${fuel_sold}")
-math(EXPR earned "20 * ${cars_served}")
+math(EXPR earned "20 * ${cars_served} + 5 * ${vending_purchases}")
 math(EXPR lost "10 * (${cars_refused} + ${cars_left_unserved})")
 if(NOT coins_earned EQUAL coins OR NOT rp_earned EQUAL earned OR NOT rp_lost EQUAL lost)
   message(FATAL_ERROR "the report disagrees with the prices: ${report}")

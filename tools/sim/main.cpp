@@ -99,10 +99,10 @@ int Run(const std::vector<std::string>& arguments) {
     report["seed"] = engine.options().seed;
     report["store"] = StoreJson();
     nlohmann::json counts = nlohmann::json::object();
-    for (const char* what :
-         {GameStats::CarsSpawned, GameStats::CarsServed, GameStats::CarsRefused,
-          GameStats::CarsLeftUnserved, GameStats::FuelSold, GameStats::CoinsEarned,
-          GameStats::CoinsLost, GameStats::RpEarned, GameStats::RpLost}) {
+    for (const char* what : {GameStats::CarsSpawned, GameStats::CarsServed, GameStats::CarsRefused,
+                             GameStats::CarsLeftUnserved, GameStats::FuelSold,
+                             GameStats::CoinsEarned, GameStats::CoinsLost, GameStats::RpEarned,
+                             GameStats::RpLost, GameStats::VendingPurchases}) {
         counts[what] = GameStats::Get(what);
     }
     for (const auto& [what, count] : GameStats::All())

@@ -1,0 +1,49 @@
+#include "forecourt/MachineTokenDoor_Gas.h"
+
+#include "frame/AudioClipsSource_Gas.h"
+#include "frame/pref_keys.h"
+#include "frame/progress.h"
+#include "guidance/PathHandler_Gas.h"
+#include "platform/physics/collider.h"
+#include "platform/prefs.h"
+#include "platform/ui/text.h"
+
+namespace rs {
+
+std::string MachineTokenDoor_Gas::CoinsKey() const {
+    return KeyWithIndex(Keys::VendingMachineCoinsPrefix, Machine_No);
+}
+
+void MachineTokenDoor_Gas::SetDoorCollision(bool on) {
+    for (Collider* collider : gameObject().GetComponents<Collider>())
+        collider->setEnabled(on);
+}
+
+void MachineTokenDoor_Gas::Update() {
+    const int coins = Prefs::GetInt(CoinsKey(), 0);
+    const bool holding = coins > 0;
+    if (Coin) {
+        Coin->SetActive(holding);
+        if (Text* amount = Coin->GetComponentInChildren<Text>(true))
+            amount->setText(std::to_string(coins));
+    }
+    SetDoorCollision(holding);
+}
+
+void MachineTokenDoor_Gas::MachineDoorOpen() {
+    const int coins = Prefs::GetInt(CoinsKey(), 0);
+    // Emptied already (a second tap before the look ray moved on): nothing to hand over.
+    if (coins <= 0)
+        return;
+    SetDoorCollision(false);
+    ChangeCoins(coins);
+    Prefs::SetInt(CoinsKey(), 0);
+    if (Prefs::GetInt(Keys::FirstTimeVendingMachine) == 0) {
+        Prefs::SetInt(Keys::FirstTimeVendingMachine, 1);
+        if (PathHandler_Gas::Instnace)
+            PathHandler_Gas::Instnace->HidePath();
+    }
+    PlayEffect(&AudioClipsSource_Gas::LevelSuccessClip);
+}
+
+}  // namespace rs
