@@ -3,12 +3,25 @@
 // which stay shut until the wash is bought. Each door is a pivot at its hinge
 // with the panel beside it, so it swings open outwards when turned about y:
 // the left door to (0, 90, 0), the right one to (0, -90, 0).
+//
+// The behaviours come later (WireCarWash), once the HUD and the player's
+// hands they reach into exist.
+
+#include "scenes/station/car_wash.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "forecourt/CarWashhandler_Gas.h"
+#include "forecourt/DoorOpen_Gas.h"
+#include "forecourt/WashPipeHandler_Gas.h"
+#include "forecourt/WaterModeUnlockHandler_Gas.h"
 #include "platform/navigation/nav_surface.h"
+#include "platform/painting/paint_sphere.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/layers.h"
 #include "scenes/station/builder_kit.h"
+#include "scenes/station/car_wash_hud.h"
 #include "scenes/station/station_parts.h"
 
 namespace rs::station {
@@ -21,6 +34,17 @@ constexpr float kDoorSouth = 128.5f, kDoorNorth = 132.5f;
 constexpr float kHeight = 4.2f;
 constexpr float kThickness = 0.3f;
 constexpr Color kWashBlue = Color::FromBytes(46, 120, 200);
+constexpr Vec3 kLeftDoorOpen{0, 90, 0};
+constexpr Vec3 kRightDoorOpen{0, -90, 0};
+
+// The water gun's spray: where on the gun the stream comes out, where it
+// meets the view's centre line, how far the water carries and how wide it wets.
+constexpr Vec3 kGunTip{0, 0.02f, 0.22f};
+constexpr float kStreamMeets = 2.5f;
+constexpr float kSprayReach = 6;
+constexpr float kSprayRadius = 0.6f;
+constexpr Color kWater = Color(0.62f, 0.82f, 1.0f, 0.45f);
+constexpr Color kBoundary = Color(0.35f, 0.65f, 1.0f, 0.16f);
 
 void BuildHall(Transform& root) {
     const Color wall = palette::BrandWhite;
@@ -109,12 +133,119 @@ void BuildDoorsAndTank(Transform& root) {
     offer.SetActive(false);
 }
 
+// The mud every wash car arrives in: a brown coat with darker clods and
+// lighter dust, the same on every car. Far from every clean body colour.
+TexturePtr DirtyBodyPicture() {
+    constexpr int kSize = 64;
+    auto picture = Texture::Solid("FullDirty", kSize, kSize, Color::FromBytes(112, 88, 62));
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            uint32_t h =
+                static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u;
+            h ^= h >> 13;
+            h *= 0x5bd1e995u;
+            h ^= h >> 15;
+            const int shade = static_cast<int>(h % 7);
+            if (shade == 0)
+                picture->SetPixel(x, y, Color::FromBytes(78, 60, 42));
+            else if (shade == 1)
+                picture->SetPixel(x, y, Color::FromBytes(146, 124, 94));
+        }
+    }
+    return picture;
+}
+
+void WireDoors(WaterModeUnlockHandler_Gas& purchase) {
+    const struct {
+        const char* name;
+        Vec3 open;
+    } doors[] = {{"WashDoorLeft", kLeftDoorOpen}, {"WashDoorRight", kRightDoorOpen}};
+    for (const auto& door : doors) {
+        GameObject& object = Named(door.name);
+        object.AddComponent<DoorOpen_Gas>().Rot = door.open;
+        purchase.doors.push_back(&object);
+    }
+}
+
+// See-through walls across the hall's openings, shown while the gun is in hand.
+void BuildBoundary(GameObject& boundary) {
+    Transform& at = boundary.transform();
+    const float middle = (kDoorSouth + kDoorNorth) * 0.5f;
+    Box("WashBoundaryDoor", &at, {kWest, 1.4f, middle}, {0.1f, 2.8f, kDoorNorth - kDoorSouth},
+        kBoundary, Body::Solid);
+    for (float z : {kSouth, kNorth}) {
+        Box(z == kSouth ? "WashBoundarySouth" : "WashBoundaryNorth", &at, {kLaneX, 1.7f, z},
+            {2 * kGateHalf, 3.4f, 0.1f}, kBoundary, Body::Solid);
+    }
+}
+
+// The spray's line is the crosshair's: the muzzle the rays and the brush go
+// out from is the eye (inside the player's own body, which rays starting
+// there do not hit), so the water lands where the player looks, even up
+// close. The stream drawn from the gun's tip meets that line kStreamMeets
+// ahead. The gun hangs under the player's camera, turned as it is, so
+// positions in the eye's frame add up.
+void BuildSpray(CarWashhandler_Gas& wash, WashPipeHandler_Gas& pipe) {
+    GameObject& gun = Named("waterGun");
+    const Vec3 gunAt = gun.transform().localPosition();
+    GameObject& muzzle = Group("RayCastPos", &gun.transform(), -gunAt);
+
+    GameObject& spray = Group("WaterParicel", &muzzle.transform());
+    auto& brush = spray.AddComponent<PaintSphere>();
+    brush.radius = kSprayRadius;
+    brush.reach = kSprayReach;
+    const Vec3 from = gunAt + kGunTip;
+    const Vec3 to{0, 0, kStreamMeets};
+    const Vec3 along = to - from;
+    GameObject& stream =
+        Shape(PrimitiveType::Cylinder, "WaterStream", &spray.transform(), (from + to) * 0.5f,
+              {0.05f, glm::length(along) * 0.5f, 0.05f}, kWater);
+    // A cylinder stands along its y axis: tipped onto z, then turned along the stream.
+    stream.transform().setLocalRotation(LookRotation(along) * QuatFromEuler({90, 0, 0}));
+    for (int i = 0; i < 3; ++i) {
+        const float share = 1.05f + 0.12f * static_cast<float>(i);
+        Ball("WaterDrop" + std::to_string(i), &spray.transform(), from + along * share, 0.09f,
+             kWater);
+    }
+    spray.SetActive(false);
+    wash.RayCastPos = &muzzle.transform();
+    wash.WaterParicel = &spray;
+    pipe.WaterParticel = &spray;
+}
+
 }  // namespace
 
 void BuildCarWash() {
     Transform& root = Group("CarWash", nullptr).transform();
     BuildHall(root);
     BuildDoorsAndTank(root);
+}
+
+void WireCarWash(const StationParts& parts) {
+    Transform& root = Named("CarWash").transform();
+    Transform& hud = parts.hud.hud->transform();
+    const CarWashHud screens = BuildCarWashHud(hud, Named("WashCanvas").transform(), kCarWashPrice);
+
+    auto& purchase =
+        Group("WaterModeUnlockHandler", &root).AddComponent<WaterModeUnlockHandler_Gas>();
+    purchase.UnlockTrigeerSpot = &Named("UnlockTrigeer");
+    purchase.UnLockPanne = screens.unlockPanel;
+    purchase.CongrautalotioNpANNEL = screens.congratulations;
+    purchase.UnlockPrice = kCarWashPrice;
+    WireDoors(purchase);
+
+    auto& wash = Group("CarWashHandler", &root).AddComponent<CarWashhandler_Gas>();
+    auto& pipe = Group("WashPipeHandler", &root).AddComponent<WashPipeHandler_Gas>();
+    wash.FillImg = screens.gauge;
+    pipe.FillImg = screens.gauge;
+    wash.FullDirty = DirtyBodyPicture();
+    wash.WaterButton = screens.waterButton;
+    wash.On = screens.waterOn;
+    wash.Off = screens.waterOff;
+    // The loose mud on the wash cars' doors is on the cars' layer; walls stop the water.
+    wash.layer = LayerMask::GetMask({"Default", "Car"});
+    BuildSpray(wash, pipe);
+    BuildBoundary(Named("CarWashBoundry"));
 }
 
 }  // namespace rs::station

@@ -1,6 +1,7 @@
 #include "scenes/station/station_scene.h"
 
 #include "scenes/ad_manager_setup.h"
+#include "scenes/station/car_wash.h"
 #include "scenes/station/layers.h"
 #include "scenes/station/shop_hud.h"
 #include "scenes/station/station_parts.h"
@@ -35,6 +36,7 @@ void BuildStationScene(Scene&) {
     WireManagers(parts);
     WireHands(parts);
     WireShopCounter(parts);
+    WireCarWash(parts);
     BuildStoreInput(parts);
     BuildStoreTutorial(parts);
     WireStoreHud(parts);

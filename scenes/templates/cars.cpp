@@ -1,22 +1,32 @@
 #include "scenes/templates/cars.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "forecourt/AnimalBody.h"
 #include "forecourt/CarInOut_Gas.h"
 #include "forecourt/CarManager_Gas.h"
+#include "forecourt/CarWash_Gas.h"
 #include "forecourt/VehicleSensor.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/game_clips.h"
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/painting/change_counter.h"
+#include "platform/painting/paintable_texture.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/vehicle/route_follower.h"
+#include "scenes/templates/template_kit.h"
 
 namespace rs {
 namespace {
+
+using templates::Part;
+using templates::SetLayer;
 
 struct CarModel {
     const char* name;
@@ -49,32 +59,26 @@ const CarModel kFuelModels[kFuelCarModelCount] = {
      {1.9f, 0.9f, 5.0f},
      6},
 };
+// Their body colours are how they look once washed: bright, so the mud of the
+// car wash's dirty picture stands apart from them at every texel.
 const CarModel kWashModels[kWashCarModelCount] = {
     {"MuddySuv",
-     Color::FromBytes(120, 90, 60),
-     Color::FromBytes(160, 140, 110),
+     Color::FromBytes(226, 229, 233),
+     Color::FromBytes(70, 80, 92),
      {1.9f, 0.9f, 4.6f},
      7},
     {"DustyVan",
-     Color::FromBytes(170, 160, 140),
-     Color::FromBytes(190, 180, 160),
+     Color::FromBytes(232, 190, 52),
+     Color::FromBytes(205, 205, 210),
      {1.9f, 1.1f, 4.9f},
      6},
 };
 
-void SetLayer(GameObject& object, std::string_view layer) {
-    const int index = LayerMask::NameToLayer(layer);
-    if (index >= 0)
-        object.setLayer(index);
-}
-
-GameObject& Part(PrimitiveType type, const char* name, Transform& parent, Color color, Vec3 at,
-                 Vec3 scale) {
-    GameObject& part = CreatePrimitive(type, name, &parent, color);
-    part.transform().setLocalPosition(at);
-    part.transform().setLocalScale(scale);
-    return part;
-}
+// Loose mud on the doors, washed off in one go by the water: each side's
+// two patches carry the side's tag ("LeftDoor" on the driver's side).
+constexpr Color kMud = Color::FromBytes(96, 74, 50);
+constexpr float kMudHeight = 0.55f;  // above the ground, low on the doors
+constexpr float kRearDoorZ = -0.6f;  // the rear doors' middle, clear of the wheels
 
 void AddWheels(GameObject& root, const CarModel& model) {
     auto& ai = *root.GetComponent<RouteFollower>();
@@ -200,6 +204,96 @@ void AddSensor(GameObject& root, CarManager_Gas& manager, VehicleSensor::Watch w
     sensor.watch = watch;
 }
 
+GameObject& MudPatch(const char* name, const char* tag, Transform& parent, Vec3 at, Vec3 size) {
+    GameObject& patch = Part(PrimitiveType::Box, name, parent, kMud, at, size);
+    patch.setTag(tag);
+    SetLayer(patch, "Car");
+    patch.AddComponent<BoxCollider>().isTrigger = true;
+    return patch;
+}
+
+void AddDoorMud(GameObject& root, const CarModel& model) {
+    const float side = model.size.x * 0.5f + 0.04f;
+    const Vec3 patch{0.03f, 0.35f, 0.8f};
+    // The front patch on the driver's side rides on the door as it swings.
+    if (Transform* door = root.transform().Find("CarDoor")) {
+        const float below = kMudHeight - door->localPosition().y;
+        MudPatch("LeftDoorMud", "LeftDoor", *door, {-0.04f, below, -0.5f}, patch);
+    }
+    MudPatch("LeftRearMud", "LeftDoor", root.transform(), {-side, kMudHeight, kRearDoorZ}, patch);
+    MudPatch("RightDoorMud", "RightDoor", root.transform(), {side, kMudHeight, 0.4f}, patch);
+    MudPatch("RightRearMud", "RightDoor", root.transform(), {side, kMudHeight, kRearDoorZ}, patch);
+}
+
+// The body as it looks once washed: the model's colour, which the dirt hides.
+TexturePtr CleanBodyPicture(const CarModel& model) {
+    return Texture::Solid(std::string(model.name) + " clean body", PaintableTexture::kDefaultSize,
+                          PaintableTexture::kDefaultSize, model.body);
+}
+
+// A wash customer's body: one quad per face it shows (not the bottom), each
+// a picture of its own, so water on one side cleans that side only. The
+// faces share one material, which CarWash_Gas gives the dirty picture; each
+// face takes a copy of it to paint when it first is. About 16 texels a metre,
+// so a bigger face counts for more of the wash.
+GameObject& WashableBody(Transform& root, const CarModel& model, const Vec3& at) {
+    constexpr float kTexelsPerMetre = 16;
+    GameObject& body = GameObject::Create("Body", &root);
+    body.transform().setLocalPosition(at);
+    auto paint = std::make_shared<Material>();
+    paint->color = model.body;
+    const struct {
+        const char* name;
+        Vec3 outward;
+        Vec3 up;
+    } faces[] = {{"BodyLeft", -kRight, kUp},
+                 {"BodyRight", kRight, kUp},
+                 {"BodyFront", kForward, kUp},
+                 {"BodyBack", -kForward, kUp},
+                 {"BodyTop", kUp, kForward}};
+    const Vec3 half = model.size * 0.5f;
+    for (const auto& face : faces) {
+        GameObject& quad = CreatePrimitive(PrimitiveType::Quad, face.name, &body.transform());
+        // A quad shows its -z side: turned so that side looks outwards.
+        const Quat turn = LookRotation(-face.outward, face.up);
+        const Vec3 across = glm::abs(turn * kRight);
+        const Vec3 upwards = glm::abs(turn * kUp);
+        const Vec2 size{glm::dot(across, model.size), glm::dot(upwards, model.size)};
+        quad.transform().setLocalPosition(face.outward * glm::dot(glm::abs(face.outward), half));
+        quad.transform().setLocalRotation(turn);
+        quad.transform().setLocalScale({size.x, size.y, 1});
+        quad.GetComponent<MeshRenderer>()->sharedMaterial = paint;
+        auto& picture = quad.AddComponent<PaintableTexture>();
+        picture.width = std::max(4, static_cast<int>(std::lround(size.x * kTexelsPerMetre)));
+        picture.height = std::max(4, static_cast<int>(std::lround(size.y * kTexelsPerMetre)));
+    }
+    root.gameObject().AddComponent<CarWash_Gas>().CarMaterial = paint;
+    return body;
+}
+
+// A wash customer arrives dirty: CarWash_Gas puts the dirt on its body, and
+// AnimalBody aims the water brush and the wash gauge at it. Its counter
+// measures the body's faces together.
+void MakeWashable(GameObject& root, GameObject& body, const CarModel& model) {
+    AddDoorMud(root, model);
+    // The driver's door is as dirty as the rest and washed with it: a face
+    // of the body's model, swinging on its hinge as before.
+    if (Transform* door = root.transform().Find("CarDoor")) {
+        door->SetParent(&body.transform());
+        if (Transform* panel = door->Find("Panel")) {
+            panel->gameObject().GetComponent<MeshRenderer>()->sharedMaterial =
+                root.GetComponent<CarWash_Gas>()->CarMaterial;
+            auto& picture = panel->gameObject().AddComponent<PaintableTexture>();
+            picture.width = 16;
+            picture.height = 16;
+        }
+    }
+    body.AddComponent<ChangeCounter>();
+    auto& aim = root.AddComponent<AnimalBody>();
+    aim.Body = &body;
+    aim.OrignalTexture = CleanBodyPicture(model);
+}
+
 GameObject& BuildCar(const CarModel& model, bool washing) {
     GameObject& root = GameObject::Create(model.name);
     SetLayer(root, "Car");
@@ -210,11 +304,17 @@ GameObject& BuildCar(const CarModel& model, bool washing) {
     engine.setLoop(true);
     engine.setPlayOnAwake(true);
 
-    GameObject& body = Part(PrimitiveType::Box, "Body", root.transform(), model.body,
-                            {0, kWheelRadius + model.size.y * 0.5f, 0}, model.size);
+    const Vec3 bodyAt{0, kWheelRadius + model.size.y * 0.5f, 0};
+    GameObject& body = washing ? WashableBody(root.transform(), model, bodyAt)
+                               : Part(PrimitiveType::Box, "Body", root.transform(), model.body,
+                                      bodyAt, model.size);
     body.setTag("Car");
     SetLayer(body, "Car");
-    body.AddComponent<BoxCollider>().isTrigger = true;
+    auto& hull = body.AddComponent<BoxCollider>();
+    hull.isTrigger = true;
+    // The washable body is an unscaled group of faces; the box body's scale sizes its collider.
+    if (washing)
+        hull.size = model.size;
     Part(PrimitiveType::Box, "Cabin", root.transform(), model.cabin,
          {0, kWheelRadius + model.size.y + 0.3f, -0.1f},
          {model.size.x * 0.9f, 0.6f, model.size.z * 0.5f});
@@ -227,7 +327,11 @@ GameObject& BuildCar(const CarModel& model, bool washing) {
     AddSensor(root, manager, VehicleSensor::Watch::Obstacles, model, brakingDistance + 1);
     AddWheels(root, model);
     AddDriver(root, manager, model);
-    AddFuelFlap(root, manager, model);
+    // A wash customer has no fuel flap to offer the pipe.
+    if (washing)
+        MakeWashable(root, body, model);
+    else
+        AddFuelFlap(root, manager, model);
     AddPatienceGauge(root, manager, model);
     return root;
 }

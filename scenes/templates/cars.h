@@ -2,10 +2,11 @@
 // The customer cars, built from primitives: fuel customers in several models
 // and the wash customers, each a template the car spawner instantiates at its
 // spawn point. Every car has a body (tagged "Car"), a cabin, four wheels, a
-// driver inside with the driver's animation, the door, the fuel flap with its
-// marker, the nozzle that sits in the filler, a patience gauge over the car,
-// a sensor at the front, the tank the player aims the fuel pipe at, and an
-// idling engine.
+// driver inside with the driver's animation, the door, a patience gauge over
+// the car, a sensor at the front and an idling engine. A fuel customer also
+// has the fuel flap with its marker, the nozzle that sits in the filler and
+// the tank the player aims the fuel pipe at; a wash customer instead arrives
+// dirty, with a body the water gun paints clean and mud on its doors.
 
 #include <memory>
 #include <vector>

@@ -482,12 +482,6 @@ class VendingStationTest : public testing::StationTest {
         object("Player").GetComponent<FirstPersonController>()->LookAt(at);
         runFrames(2);
     }
-    void tap(const std::string& button) {
-        ASSERT_TRUE(shown(button)) << button << " is hidden";
-        const Vec2 middle = object(button).GetComponent<RectTransform>()->screenRect().center();
-        TapAt(engine().input(), middle);
-        runFrames(3);
-    }
     double runUntil(const std::function<bool()>& done, double limit) {
         return RunStepsUntil(
             done, [this] { runFor(0.1); }, limit);

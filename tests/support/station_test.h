@@ -4,6 +4,8 @@
 #include <string>
 
 #include "platform/prefs.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
@@ -40,6 +42,13 @@ class StationTest : public EngineTest {
         return widget ? widget->text() : "<no text widget on " + name + ">";
     }
     bool shown(const std::string& name) { return object(name).activeInHierarchy(); }
+    // A finger on the middle of the on-screen button, as a player taps it.
+    void tap(const std::string& button) {
+        ASSERT_TRUE(shown(button)) << button << " is hidden";
+        const Vec2 middle = object(button).GetComponent<RectTransform>()->screenRect().center();
+        TapAt(engine().input(), middle);
+        runFrames(3);
+    }
 };
 
 }  // namespace rs::testing

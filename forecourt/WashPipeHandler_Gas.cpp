@@ -1,0 +1,11 @@
+#include "forecourt/WashPipeHandler_Gas.h"
+
+#include "frame/instance_rules.h"
+
+namespace rs {
+
+void WashPipeHandler_Gas::Awake() {
+    RegisterOverwrite(instance, *this);
+}
+
+}  // namespace rs
