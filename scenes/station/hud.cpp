@@ -15,6 +15,8 @@
 namespace rs::station {
 namespace {
 
+constexpr int kMessageSortingOrder = 60;
+
 constexpr Color kBand = Color(0.04f, 0.05f, 0.08f, 0.6f);
 constexpr Color kWarning = Color::FromBytes(255, 110, 40);
 constexpr Color kBadge = Color::FromBytes(40, 160, 80);
@@ -70,9 +72,12 @@ void BuildButtons(Transform& hud, HudParts& parts) {
     parts.barCodeScannerBtn = &scanner.gameObject();
 }
 
-void BuildMessageBanner(Transform& hud, HudParts& parts) {
+// The store's messages answer taps on its screens (a licence too dear), so
+// the banner has a canvas of its own over them, under the pause screen.
+void BuildMessageBanner(HudParts& parts) {
+    Transform& top = UiCanvas("MessageCanvas", nullptr, kMessageSortingOrder).transform();
     Image& banner =
-        UiImage("c_MessageLog", &hud, {{0.5f, 0}, {0, 150}, {640, 52}, {0.5f, 0}}, kBand);
+        UiImage("c_MessageLog", &top, {{0.5f, 0}, {0, 150}, {640, 52}, {0.5f, 0}}, kBand);
     parts.messageGroup = &banner.gameObject().AddComponent<CanvasGroup>();
     parts.messageText = &UiLabel("t_MessageLog", &banner.transform(), "", 26);
     banner.gameObject().SetActive(false);
@@ -126,7 +131,7 @@ HudParts BuildHud() {
     BuildTaskLines(root, parts);
     BuildCentre(root, parts);
     BuildButtons(root, parts);
-    BuildMessageBanner(root, parts);
+    BuildMessageBanner(parts);
     BuildCaption(root, parts);
     parts.computer = BuildComputerScreens(root);
     BuildNavigationOverlay(parts);
