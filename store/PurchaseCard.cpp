@@ -1,0 +1,98 @@
+#include "store/PurchaseCard.h"
+
+#include <algorithm>
+
+#include "frame/scene_objects.h"
+#include "platform/engine.h"
+#include "platform/format.h"
+#include "platform/log.h"
+#include "store/Box.h"
+#include "store/OrderHandler.h"
+#include "store/StockHandler.h"
+
+namespace rs {
+namespace {
+
+// The unit positions of the good's slot template: what one box holds.
+int UnitPositionsIn(const Product& product) {
+    if (!product.DisplayPoints)
+        return 0;
+    GameObject& probe = Instantiate(product.DisplayPoints);
+    probe.SetActive(false);
+    const int count = static_cast<int>(probe.transform().childCount());
+    Destroy(probe);
+    return count;
+}
+
+}  // namespace
+
+float PurchaseCard::BoxPrice(const Product& product) {
+    return product.price * static_cast<float>(product.totalUnitsInShelf);
+}
+
+void PurchaseCard::CreateCard(const Product& ordered, float amount) {
+    product = &ordered;
+    totalAmount = amount;
+    totalPrice = totalAmount * BoxPrice(ordered);
+    Refresh();
+}
+
+void PurchaseCard::UpdateCard(float amount) {
+    totalAmount += amount;
+    totalPrice = product ? totalAmount * BoxPrice(*product) : 0;
+    Refresh();
+}
+
+void PurchaseCard::Remove() {
+    StockHandler* stock = StockHandler::instance.get();
+    if (!stock || stock->start)
+        return;
+    std::erase_if(stock->purchaseCards,
+                  [this](const Ref<PurchaseCard>& line) { return !line || line == this; });
+    stock->UpdateDisplay();
+    stock->timeRemaining -= StockHandler::kSecondsPerBox;
+    Destroy(gameObject());
+}
+
+void PurchaseCard::Bought() {
+    StockHandler* stock = StockHandler::instance.get();
+    if (stock && product && (!stock->Box || !stock->BoxPoint)) {
+        Log::Error("the store has no delivery box or no delivery point; the boxes of \"" +
+                   product->Name + "\" are not dropped");
+    } else if (stock && product) {
+        const Vec3 at = stock->BoxPoint->position() + Vec3(0, StockHandler::kDropHeight, 0);
+        const Quat turn = stock->BoxPoint->rotation();
+        const int units = UnitPositionsIn(*product);
+        for (int k = 0; static_cast<float>(k) < totalAmount; ++k) {
+            GameObject& made = Instantiate(stock->Box, at, turn);
+            if (auto* box = made.GetComponent<rs::Box>()) {
+                box->productInHand = product;
+                box->productTypeInHand = product->productType;
+                box->itemsAvailable = units;
+            }
+        }
+    }
+    StartRoutine(LeaveCartAfterDelivery());
+}
+
+void PurchaseCard::Refresh() {
+    SetText(title, product ? product->Name : "");
+    SetText(totalAmount_t, ShortestFloat(totalAmount));
+    SetText(pricePerAmount_t, FormatNumber(product ? product->price : 0.0f, "$0"));
+    SetText(totalPrice_t, FormatNumber(totalPrice, "$0"));
+}
+
+Routine PurchaseCard::LeaveCartAfterDelivery() {
+    co_await EndOfFrame();
+    if (StockHandler* stock = StockHandler::instance.get()) {
+        std::erase_if(stock->purchaseCards,
+                      [this](const Ref<PurchaseCard>& line) { return !line || line == this; });
+        stock->UpdateDisplay();
+        stock->timeRemaining -= StockHandler::kSecondsPerBox;
+    }
+    if (OrderHandler* catalogue = OrderHandler::instance.get())
+        catalogue->UpdateDisplay();
+    Destroy(gameObject());
+}
+
+}  // namespace rs
