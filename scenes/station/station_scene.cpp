@@ -2,9 +2,11 @@
 
 #include "scenes/ad_manager_setup.h"
 #include "scenes/station/car_wash.h"
+#include "scenes/station/decoration_screens.h"
 #include "scenes/station/layers.h"
 #include "scenes/station/shop_hud.h"
 #include "scenes/station/station_parts.h"
+#include "scenes/station/stock_screen.h"
 #include "scenes/station/store_bin.h"
 #include "scenes/station/store_hud.h"
 #include "scenes/station/store_input.h"
@@ -34,12 +36,14 @@ void BuildStationScene(Scene&) {
     parts.startingAnimation = BuildOpeningSequence(parts.hud, minimap);
     BuildGuidance(parts);
     WireManagers(parts);
+    WireDecoration(parts);
     WireHands(parts);
     WireShopCounter(parts);
     WireCarWash(parts);
     BuildStoreInput(parts);
     BuildStoreTutorial(parts);
     WireStoreHud(parts);
+    WireStockScreen(parts);
 }
 
 void RegisterStationScene(SceneManager& scenes, int buildIndex) {
