@@ -11,6 +11,7 @@
 #include "platform/navigation/nav_mesh.h"
 #include "platform/navigation/nav_surface.h"
 #include "support/engine_test.h"
+#include "support/walled_floor.h"
 
 namespace rs {
 namespace {
@@ -20,10 +21,7 @@ class GuidanceTest : public testing::EngineTest {
     GuidanceTest() {
         {
             Engine::BuildScope build;
-            make("Floor").AddComponent<NavWalkable>().size = {20, 0.2f, 20};
-            GameObject& wall = make("Wall");
-            wall.transform().setPosition({0, 0.5f, 0});
-            wall.AddComponent<NavObstacle>().size = {14, 1, 0.5f};
+            testing::MakeWalledFloor();
             player = &make("Player");
             player->transform().setPosition({0, 0, -6});
             auto& agent = player->AddComponent<NavMeshAgent>();

@@ -28,6 +28,7 @@
 #include "store/TutorialHandler.h"
 #include "support/engine_test.h"
 #include "support/temp_dir.h"
+#include "support/walled_floor.h"
 
 namespace rs::testing {
 namespace {
@@ -250,10 +251,7 @@ class GuideLineTest : public EngineTest {
     GuideLineTest() {
         {
             Engine::BuildScope build;
-            make("Floor").AddComponent<NavWalkable>().size = {20, 0.2f, 20};
-            GameObject& wall = make("Wall");
-            wall.transform().setPosition({0, 0.5f, 0});
-            wall.AddComponent<NavObstacle>().size = {14, 1, 0.5f};
+            testing::MakeWalledFloor();
             player = &make("Player");
             player->transform().setPosition({0, 0, -6});
             boxPoint = &make("BoxPoint");
