@@ -52,6 +52,11 @@ void GameStateHandler::Update() {
     SaveChanges();
 }
 
+void GameStateHandler::ChangeCash(float amount) {
+    cash += amount;
+    Prefs::SetFloat(Keys::Cash, cash);
+}
+
 void GameStateHandler::SaveChanges() const {
     if (shoplevel != Prefs::GetInt(Keys::ShopLevel))
         Prefs::SetInt(Keys::ShopLevel, shoplevel);

@@ -1,8 +1,10 @@
 #pragma once
 // The store's money and progress: the cash, the shop level and the shop
 // experience, held in memory while the game runs and written back to the
-// key-value store in the frame after they change. Other store behaviours
-// change `cash` and `shopXP` directly. It shows the cash, the level and the
+// key-value store when they change. A purchase or a sale changes the cash
+// through ChangeCash, which writes it in the same frame as the rest of what
+// that click changes; experience is added to `shopXP` directly and written
+// at the end of the handler's update. It shows the cash, the level and the
 // progress towards the next level, and levels the shop up.
 //
 // It also holds the scene references the store's hands-on behaviours share:
@@ -49,6 +51,10 @@ class GameStateHandler : public Behaviour {
 
     // (1 + 0.2 x level) x 10: 10 for level 0, 12 for level 1, 14 for level 2…
     static float XPForLevel(int level);
+
+    // Adds `amount` (negative to pay) to the cash and writes it at once, so a
+    // purchase's price reaches the store file with the rest of the purchase.
+    void ChangeCash(float amount);
 
     void Awake() override;
     void Start() override;

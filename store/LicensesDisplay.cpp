@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "frame/MessageSystem.h"
+#include "frame/pref_keys.h"
 #include "platform/format.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "store/GameStateHandler.h"
 
 namespace rs {
@@ -81,10 +83,13 @@ void LicensesDisplay::Buy() {
         Say("u don't have enough money");
         return;
     }
-    store->cash -= licence.price;
+    store->ChangeCash(-static_cast<float>(licence.price));
     handler->UpdateDisplay_Licenses();
     const int licenceTotal = std::max(1, static_cast<int>(handler->licenses.size()));
     handler->licensesNum = std::clamp(licence.requiredLicensesNum + 1, 1, licenceTotal);
+    // Written with the flag and the cash, not at the handler's next update: a
+    // quit in between would keep the licence bought and its goods locked.
+    Prefs::SetInt(Keys::LicensesNumber, handler->licensesNum);
     licence.Purchased = 1;
     licence.Save();
     handler->UpdateDisplay_Licenses();

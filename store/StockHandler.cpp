@@ -116,8 +116,7 @@ void StockHandler::Buy() {
         if (line && line->close)
             line->close->setInteractable(false);
     }
-    store->cash -= total;
-    Prefs::SetFloat(Keys::Cash, store->cash);
+    store->ChangeCash(-total);
     ShowTotal(0);
 }
 
