@@ -23,6 +23,10 @@ class Box : public StoreLookTarget {
     const Product* productInHand = nullptr;
     // Units left in the box.
     int itemsAvailable = 0;
+
+    // The piece of furniture this box carried now stands in the store and is
+    // saved: the box leaves the save and the scene.
+    void FurniturePlaced();
 };
 
 }  // namespace rs
