@@ -47,6 +47,8 @@ constexpr std::array kFixedKeys = {
     KnownKey{Keys::TotalBoxes, PrefType::Int},
     KnownKey{Keys::LicensesNumber, PrefType::Int},
     KnownKey{Keys::SectionHandler, PrefType::Int},
+    KnownKey{Keys::PendingOrder, PrefType::Text},
+    KnownKey{Keys::PendingOrderTime, PrefType::Float},
 };
 
 // Keys made of a prefix and a number, all int.

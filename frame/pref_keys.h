@@ -81,6 +81,10 @@ inline constexpr const char* TotalContainers = "TotalContainers";
 inline constexpr const char* TotalBoxes = "TotalBoxes";
 inline constexpr const char* LicensesNumber = "Licenses Number";
 inline constexpr const char* SectionHandler = "SectionHandler";
+// A paid stock order not yet delivered (see store/pending_order.h), and the
+// seconds its countdown had left.
+inline constexpr const char* PendingOrder = "PendingOrder";          // text
+inline constexpr const char* PendingOrderTime = "PendingOrderTime";  // float
 }  // namespace Keys
 
 // A key made of a prefix and a number: the number in plain decimal, no padding.

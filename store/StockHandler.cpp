@@ -14,8 +14,10 @@
 #include "platform/prefs.h"
 #include "platform/time.h"
 #include "store/GameStateHandler.h"
+#include "store/OrderHandler.h"
 #include "store/PurchaseCard.h"
 #include "store/TutorialHandler.h"
+#include "store/pending_order.h"
 
 namespace rs {
 namespace {
@@ -35,6 +37,7 @@ void StockHandler::Start() {
     mediationHandler = FindObjectOfType<MediationHandler>();
     if (Prefs::HasKey(Keys::FirstTimeBuy))
         PointGuideLineAtBoxPoint(Prefs::GetInt(Keys::FirstTimeBuy) == 0);
+    ResumePendingOrder();
 }
 
 void StockHandler::Update() {
@@ -42,6 +45,7 @@ void StockHandler::Update() {
         if (timeRemaining > 0) {
             timeRemaining -= Time::deltaTime();
             ShowRewardButtons(true);
+            SaveCountdown();
         } else {
             Done();
             ShowRewardButtons(false);
@@ -62,22 +66,32 @@ void StockHandler::AddToCart(const Product& product, int amount) {
     }
     if (PurchaseCard* line = LineFor(product)) {
         line->UpdateCard(static_cast<float>(amount));
-    } else if (purchaseCardTemplate) {
-        GameObject& made = Instantiate(purchaseCardTemplate, CardUIParent.get());
-        auto* card = made.GetComponent<PurchaseCard>();
-        if (!card) {
-            Log::Error("the cart line template makes \"" + made.name() +
-                       "\" without a PurchaseCard; \"" + product.Name + "\" is not added");
-            Destroy(made);
-            return;
-        }
-        card->CreateCard(product, static_cast<float>(amount));
-        purchaseCards.emplace_back(card);
-    } else {
-        Log::Error("the stock cart has no line template; \"" + product.Name + "\" is not added");
+    } else if (!AddLine(product, static_cast<float>(amount))) {
         return;
     }
     UpdateDisplay();
+    RecalculateCountdown();
+}
+
+PurchaseCard* StockHandler::AddLine(const Product& product, float amount) {
+    if (!purchaseCardTemplate) {
+        Log::Error("the stock cart has no line template; \"" + product.Name + "\" is not added");
+        return nullptr;
+    }
+    GameObject& made = Instantiate(purchaseCardTemplate, CardUIParent.get());
+    auto* card = made.GetComponent<PurchaseCard>();
+    if (!card) {
+        Log::Error("the cart line template makes \"" + made.name() +
+                   "\" without a PurchaseCard; \"" + product.Name + "\" is not added");
+        Destroy(made);
+        return nullptr;
+    }
+    card->CreateCard(product, amount);
+    purchaseCards.emplace_back(card);
+    return card;
+}
+
+void StockHandler::RecalculateCountdown() {
     float boxes = 0;
     for (const Ref<PurchaseCard>& line : purchaseCards) {
         if (line)
@@ -112,12 +126,71 @@ void StockHandler::Buy() {
         for (size_t i = 0; i < hidden; ++i)
             SetShown(tutorial->tutorialpanels[i], false);
     }
+    LockCart();
+    store->ChangeCash(-total);
+    SavePendingOrder();
+    ShowTotal(0);
+}
+
+void StockHandler::LockCart() {
     for (const Ref<PurchaseCard>& line : purchaseCards) {
         if (line && line->close)
             line->close->setInteractable(false);
     }
-    store->ChangeCash(-total);
+}
+
+void StockHandler::SavePendingOrder() {
+    const OrderHandler* catalogues = OrderHandler::instance.get();
+    if (!catalogues) {
+        Log::Warning("the store has no catalogues; the order under way is not kept for a restart");
+        return;
+    }
+    std::vector<PendingLine> lines;
+    for (const Ref<PurchaseCard>& line : purchaseCards) {
+        if (line && line->product)
+            lines.push_back({line->product, static_cast<int>(std::lround(line->totalAmount))});
+    }
+    Prefs::SetString(Keys::PendingOrder, EncodePendingOrder(lines, *catalogues));
+    savedSeconds_ = -1;
+    SaveCountdown();
+}
+
+void StockHandler::SaveCountdown() {
+    const int seconds = static_cast<int>(std::ceil(std::max(timeRemaining, 0.0f)));
+    if (seconds == savedSeconds_)
+        return;
+    savedSeconds_ = seconds;
+    Prefs::SetFloat(Keys::PendingOrderTime, static_cast<float>(seconds));
+}
+
+void StockHandler::ResumePendingOrder() {
+    const std::string stored = Prefs::GetString(Keys::PendingOrder);
+    const OrderHandler* catalogues = OrderHandler::instance.get();
+    if (stored.empty() || !catalogues)
+        return;
+    std::vector<std::string> problems;
+    const std::vector<PendingLine> lines = DecodePendingOrder(stored, *catalogues, problems);
+    for (const std::string& problem : problems) {
+        Log::Warning(std::string("the paid order under \"") + Keys::PendingOrder +
+                     "\": " + problem + "; it is not delivered");
+    }
+    for (const PendingLine& line : lines) {
+        if (PurchaseCard* card = LineFor(*line.product))
+            card->UpdateCard(static_cast<float>(line.boxes));
+        else
+            AddLine(*line.product, static_cast<float>(line.boxes));
+    }
+    if (purchaseCards.empty())
+        return;
+    RecalculateCountdown();
+    if (Prefs::HasKey(Keys::PendingOrderTime))
+        timeRemaining = std::clamp(Prefs::GetFloat(Keys::PendingOrderTime), 0.0f, timeRemaining);
+    start = true;
+    LockCart();
     ShowTotal(0);
+    savedSeconds_ = static_cast<int>(std::ceil(timeRemaining));
+    Log::Info("the paid order of " + std::to_string(purchaseCards.size()) +
+              " lines is under way again, " + DisplayTime(timeRemaining) + " to its delivery");
 }
 
 void StockHandler::Clear() {
@@ -142,6 +215,8 @@ void StockHandler::Done() {
             line->Bought();
     }
     Prefs::SetInt(Keys::FirstTimeBuy, 0);
+    Prefs::SetString(Keys::PendingOrder, "");
+    Prefs::SetFloat(Keys::PendingOrderTime, 0);
     PointGuideLineAtBoxPoint(true);
     Notify(lines.size() <= 1 ? "Product Has Been Develird" : "Products Has Been Develird");
     Log::Info(ShortestFloat(timeRemaining));

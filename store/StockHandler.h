@@ -6,8 +6,9 @@
 // point, five units above it, falling onto one another.
 //
 // The cart is idle or under way: from a paid cart until its delivery nothing
-// can be added, removed or cleared. The cart and the countdown are not saved;
-// an order under way when the game ends is lost, its price stays paid.
+// can be added, removed or cleared. A paid cart is kept in the store with
+// what its countdown has left (to the second), so a game closed before the
+// delivery finds the order under way again at the next start.
 //
 // It is also the scene's list of stocked shelf slots (StockedShelfSlots).
 
@@ -77,9 +78,18 @@ class StockHandler : public StockedShelfSlots {
 
   private:
     PurchaseCard* LineFor(const Product& product) const;
+    PurchaseCard* AddLine(const Product& product, float amount);
+    void RecalculateCountdown();
+    void LockCart();
+    void SavePendingOrder();
+    void SaveCountdown();
+    void ResumePendingOrder();
     void ShowTotal(float total);
     void ShowRewardButtons(bool shown);
     void PointGuideLineAtBoxPoint(bool atBoxPoint);
+
+    // The whole seconds of the countdown last written to the store.
+    int savedSeconds_ = -1;
 };
 
 }  // namespace rs

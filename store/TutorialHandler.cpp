@@ -12,6 +12,14 @@ void TutorialHandler::Awake() {
 }
 
 void TutorialHandler::Start() {
+    if (!hintsWaitForVisit)
+        BeginHints();
+}
+
+void TutorialHandler::BeginHints() {
+    if (hintsBegun_)
+        return;
+    hintsBegun_ = true;
     if (TutorialFinished()) {
         const size_t hidden = std::min<size_t>(kPanelsHiddenByPurchase, tutorialpanels.size());
         for (size_t i = 0; i < hidden; ++i)

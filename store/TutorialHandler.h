@@ -8,6 +8,11 @@
 //
 // It also owns the tutorial's guide line (`navmeshPath`), which the stock
 // order and the first box point at where the player should go.
+//
+// Where the store shares its scene with the forecourt, the hints wait for
+// the player's first steps inside (`hintsWaitForVisit`, then BeginHints);
+// the handler, its guide line and its cart hint work from the start, so an
+// order made on the forecourt is led to its boxes.
 
 #include <vector>
 
@@ -30,9 +35,15 @@ class TutorialHandler : public Behaviour {
     static constexpr const char* TutorialShownKey = Keys::TutorialShown;
     float panelDisplayDuration = 10;
     Ref<StoreGuideLine> navmeshPath;
+    // The hints start with BeginHints rather than when the scene starts.
+    bool hintsWaitForVisit = false;
 
     void Awake() override;
     void Start() override;
+
+    // Hides what a finished tutorial no longer needs and starts the hints
+    // unless they were seen. Runs once; later calls do nothing.
+    void BeginHints();
 
     Routine TutorialStart();
     // Shows the cart hint while the tutorial is not finished, hides it after.
@@ -40,6 +51,8 @@ class TutorialHandler : public Behaviour {
 
   private:
     static bool TutorialFinished();
+
+    bool hintsBegun_ = false;
 };
 
 }  // namespace rs

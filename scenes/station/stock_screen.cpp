@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "frame/MessageSystem.h"
 #include "frame/scene_objects.h"
 #include "platform/log.h"
 #include "platform/ui/button.h"
@@ -29,6 +30,7 @@
 #include "store/DisplayCard.h"
 #include "store/GameStateHandler.h"
 #include "store/GameStateSaver.h"
+#include "store/MarketTutorialOff.h"
 #include "store/OrderHandler.h"
 #include "store/PurchaseCard.h"
 #include "store/StockHandler.h"
@@ -192,7 +194,7 @@ namespace {
 
 // The cart on the right of the board: lines, total, Buy and Clear, and the
 // countdown panel over Buy and Clear while an order is under way.
-void BuildCart(Transform* board, StockHandler& stock, GameStateHandler& store) {
+Button& BuildCart(Transform* board, StockHandler& stock, GameStateHandler& store) {
     Image& cart =
         UiImage("Cart", board, {{1, 1}, {-20, -70}, {kCartWidth, kBoardSize.y - 90}, {1, 1}},
                 kCartBack, true);
@@ -233,6 +235,34 @@ void BuildCart(Transform* board, StockHandler& stock, GameStateHandler& store) {
     stock.RewardAdButton = &video.gameObject();
     stock.timecard = &timecard.gameObject();
     timecard.gameObject().SetActive(false);
+    return buy;
+}
+
+// The tutorial's step after the first good is in the cart: a hint over the
+// Buy button that the message system shows. A paid cart ends the ordering
+// hints, the cards' own and this one.
+void BuildOrderingHints(GameObject& board, Button& buy) {
+    auto& cardHints = board.AddComponent<MarketTutorialOff>();
+    GameObject& hint = UiImage("PAnelForTutorial", &buy.transform(),
+                               {{0, 1}, {0, 8}, {320, 56}, {0, 0}}, kTutorialHint)
+                           .gameObject();
+    Text& text =
+        UiLabel("PAnelForTutorialText", &hint.transform(), "Tap Buy to pay for your cart.", 22);
+    text.raycastTarget = false;
+    hint.GetComponent<Image>()->raycastTarget = false;
+    hint.SetActive(false);
+    if (auto* messages = FindObjectOfType<MessageSystem>(true))
+        messages->PAnelForTutorial = &hint;
+    const Ref<MarketTutorialOff> off = &cardHints;
+    const Ref<GameObject> buyHint = &hint;
+    buy.onClick.AddListener([off, buyHint] {
+        StockHandler* stock = StockHandler::instance.get();
+        if (!stock || !stock->start)
+            return;
+        if (off)
+            off->OffTutorial();
+        SetShown(buyHint, false);
+    });
 }
 
 // The screen itself, hidden until the Stock button opens it.
@@ -271,7 +301,8 @@ GameObject& BuildScreen(StockHandler& stock, GameStateHandler& store, OrderHandl
         SetShown(furnitureGrid, true);
     });
 
-    BuildCart(face, stock, store);
+    Button& buy = BuildCart(face, stock, store);
+    BuildOrderingHints(board.gameObject(), buy);
 
     pannel.SetActive(false);
     const Ref<GameObject> screen = &pannel;

@@ -37,12 +37,13 @@ constexpr const char* kHints[] = {
 // first steps inside rather than playing over the forecourt at the start.
 class StartsOnFirstVisit final : public Behaviour {
   public:
-    Ref<GameObject> waiting;
+    Ref<TutorialHandler> waiting;
 
     void OnTriggerEnter(Collider& other) override {
         if (!other.gameObject().CompareTag("Player"))
             return;
-        SetShown(waiting, true);
+        if (waiting)
+            waiting->BeginHints();
         Destroy(gameObject());
     }
 };
@@ -80,12 +81,12 @@ void BuildStoreTutorial(const StationParts& parts) {
     Transform& root = canvas.transform();
 
     GameObject& handler = Group("TutorialHandler", nullptr);
-    handler.SetActive(false);
     auto& tutorial = handler.AddComponent<TutorialHandler>();
+    tutorial.hintsWaitForVisit = true;
     const layout::Area& store = layout::kStore;
     GameObject& inside = Trigger("StoreFirstVisit", nullptr, store.center(layout::kStoreFloorY + 1),
                                  {store.maxX - store.minX, 2, store.maxZ - store.minZ}, "Untagged");
-    inside.AddComponent<StartsOnFirstVisit>().waiting = &handler;
+    inside.AddComponent<StartsOnFirstVisit>().waiting = &tutorial;
     int index = 0;
     for (const char* hint : kHints) {
         const std::string name = "TutorialPanel" + std::to_string(index++);

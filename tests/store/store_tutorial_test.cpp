@@ -372,10 +372,11 @@ class StationTutorialTest : public EngineTest {
 
 TEST_F(StationTutorialTest, the_hints_wait_for_the_players_first_steps_in_the_store) {
     runFor(12);
-    EXPECT_FALSE(TutorialHandler::instance) << "nothing plays over the forecourt";
+    ASSERT_TRUE(TutorialHandler::instance) << "the guide line and cart hint work from the start";
+    for (const Ref<GameObject>& panel : TutorialHandler::instance->tutorialpanels)
+        EXPECT_FALSE(panel->activeSelf()) << "nothing plays over the forecourt";
     EXPECT_EQ(Prefs::GetInt(Keys::TutorialShown), 0);
     walkIntoTheStore();
-    ASSERT_TRUE(TutorialHandler::instance);
     EXPECT_TRUE(TutorialHandler::instance->tutorialpanels[0]->activeSelf());
 }
 
