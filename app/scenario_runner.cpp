@@ -88,6 +88,30 @@ std::string StoreText(const std::string& key) {
     return "(absent)";
 }
 
+// An object is named by its own name, or by a path "A/B/C": C's name, with
+// an ancestor named B and above that one named A. A name that itself holds a
+// slash matches as it stands.
+bool MatchesPath(const GameObject& object, std::string_view path) {
+    if (object.name() == path)
+        return true;
+    size_t cut = path.rfind('/');
+    if (cut == std::string_view::npos || object.name() != path.substr(cut + 1))
+        return false;
+    const Transform* above = object.transform().parent();
+    std::string_view rest = path.substr(0, cut);
+    while (!rest.empty()) {
+        cut = rest.rfind('/');
+        const std::string_view wanted = cut == std::string_view::npos ? rest : rest.substr(cut + 1);
+        while (above && above->gameObject().name() != wanted)
+            above = above->parent();
+        if (!above)
+            return false;
+        above = above->parent();
+        rest = cut == std::string_view::npos ? std::string_view() : rest.substr(0, cut);
+    }
+    return true;
+}
+
 }  // namespace
 
 bool IsShown(const GameObject& object) {
@@ -128,6 +152,8 @@ Routine ScenarioRunner::Run() {
 Routine ScenarioRunner::Perform(ScriptCommand command) {
     if (!Do(command))
         co_return;
+    if (dragging_)
+        co_await Drag();
     if (waitSeconds_ > 0) {
         // Game time, which stands still while the game is paused or under an
         // advertisement: a road that waits there forever fails instead.
@@ -156,6 +182,22 @@ Routine ScenarioRunner::Perform(ScriptCommand command) {
     co_await EndOfFrame();
 }
 
+Routine ScenarioRunner::Drag() {
+    // Its own finger, so a held button's stays where it is.
+    constexpr int kFinger = 9;
+    constexpr int kSteps = 20;
+    dragging_ = false;
+    Input& input = Engine::Current().input();
+    input.InjectTouch(kFinger, TouchPhase::Began, dragFrom_);
+    for (int step = 1; step <= kSteps; ++step) {
+        co_await NextFrame();
+        const float along = static_cast<float>(step) / kSteps;
+        input.InjectTouch(kFinger, TouchPhase::Moved, glm::mix(dragFrom_, dragTo_, along));
+    }
+    co_await NextFrame();
+    input.InjectTouch(kFinger, TouchPhase::Ended, dragTo_);
+}
+
 bool ScenarioRunner::Fail(const ScriptCommand& command, const std::string& why) {
     failure_ = script.source + ":" + std::to_string(command.line) + ": " + why;
     return false;
@@ -166,7 +208,7 @@ GameObject* ScenarioRunner::Named(const ScriptCommand& command, const std::strin
     SceneManager& scenes = Engine::Current().scenes();
     for (Scene* scene : {&scenes.activeScene(), &scenes.persistentScene()}) {
         for (GameObject* object : scene->allObjects()) {
-            if (object->name() != name || object->destroyPending())
+            if (!MatchesPath(*object, name) || object->destroyPending())
                 continue;
             if (object->activeInHierarchy())
                 return object;
@@ -225,6 +267,20 @@ bool ScenarioRunner::Do(const ScriptCommand& command) {
         if (!key)
             return Fail(command, "there is no key '" + words[0] + "'");
         input.InjectKeyTap(*key);
+        return true;
+    }
+    if (verb == "drag") {
+        double ends[4] = {};
+        for (int i = 0; i < 4; ++i) {
+            if (!ReadSeconds(words[static_cast<size_t>(i)], ends[i]) || ends[i] > 1)
+                return Fail(command, "drag takes four fractions of the screen, from 0 to 1");
+        }
+        const Engine& engine = Engine::Current();
+        const Vec2 screen(static_cast<float>(engine.screenWidth()),
+                          static_cast<float>(engine.screenHeight()));
+        dragFrom_ = Vec2(static_cast<float>(ends[0]), static_cast<float>(ends[1])) * screen;
+        dragTo_ = Vec2(static_cast<float>(ends[2]), static_cast<float>(ends[3])) * screen;
+        dragging_ = true;
         return true;
     }
     if (verb == "press" || verb == "hold") {

@@ -3,6 +3,7 @@
 // the view, presses on-screen buttons through the same input a finger gives,
 // and checks texts, store values and what is shown. The first failed check
 // (or a name that matches no object) stops the script with its line number.
+// Where two objects share a name, a path tells them apart ("Cart/BuyBtn").
 
 #include <functional>
 #include <string>
@@ -37,7 +38,10 @@ class ScenarioRunner : public Behaviour {
     // Runs one command; returns false (with failure_ set) when it failed.
     bool Do(const ScriptCommand& command);
     bool Fail(const ScriptCommand& command, const std::string& why);
+    // The object a script names: its name, or a path "Parent/Child" whose
+    // earlier names are ancestors of the last, nearest first from the right.
     GameObject* Named(const ScriptCommand& command, const std::string& name);
+    Routine Drag();
     bool ButtonCentre(const ScriptCommand& command, GameObject& button, Vec2& pixel);
 
     bool finished_ = false;
@@ -46,6 +50,10 @@ class ScenarioRunner : public Behaviour {
     Vec2 heldAt_{0, 0};
     double waitSeconds_ = 0;
     bool lift_ = false;
+    // Set by `drag`: the stroke's ends in pixels.
+    bool dragging_ = false;
+    Vec2 dragFrom_{0, 0};
+    Vec2 dragTo_{0, 0};
 };
 
 // Shown on screen: active in the hierarchy, and for interface objects on an

@@ -26,6 +26,10 @@ constexpr std::array kCommands = {
                  "start the random numbers again from N, so what comes next is the same whatever "
                  "drew numbers before"},
     CommandShape{"key", 1, "key CODE", "tap a key: E, Z, C, P, R, L, Escape, … or its number"},
+    CommandShape{"drag", 4, "drag X1 Y1 X2 Y2",
+                 "draw a finger over the screen from one point to another in a third of a "
+                 "second; points as fractions of the screen's width and height from its bottom "
+                 "left (a drag that begins off the controls turns the view)"},
     CommandShape{"expect-text", 2, "expect-text NAME \"TEXT\"",
                  "the text widget NAME shows exactly TEXT, tags included"},
     CommandShape{"expect-key", 2, "expect-key KEY VALUE", "the store holds VALUE under KEY"},

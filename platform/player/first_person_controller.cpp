@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/time.h"
+#include "platform/ui/event_system.h"
 
 namespace rs {
 namespace {
@@ -102,17 +103,51 @@ void FirstPersonController::LookAt(const Vec3& worldPoint) {
 
 void FirstPersonController::Look() {
     const Input& input = Engine::Current().input();
-    const float yawInput = input.GetAxis("Mouse X");
-    const float pitchInput = input.GetAxis("Mouse Y");
-    if (yawInput == 0 && pitchInput == 0)
-        return;
-    const float yaw = transform().eulerAngles().y + yawInput * lookSensitivity;
+    const Vec2 drag = WorldDrag() * touchLookSensitivity;
+    const float yaw = input.GetAxis("Mouse X") * lookSensitivity + drag.x;
+    const float pitch = input.GetAxis("Mouse Y") * lookSensitivity + drag.y;
+    if (yaw != 0 || pitch != 0)
+        Turn(yaw, pitch);
+}
+
+void FirstPersonController::Turn(float yawDegrees, float pitchDegrees) {
+    const float yaw = transform().eulerAngles().y + yawDegrees;
     transform().setRotation(QuatFromEuler(Vec3(0, yaw, 0)));
     // Pushing the mouse up looks up, which is a negative turn about x.
-    pitch_ = std::clamp(pitch_ - pitchInput * lookSensitivity, -maxPitch, maxPitch);
+    pitch_ = std::clamp(pitch_ - pitchDegrees, -maxPitch, maxPitch);
     if (Transform* pivot = cameraPivot.get()) {
         pivot->setLocalRotation(QuatFromEuler(Vec3(pitch_, 0, 0)));
     }
+}
+
+Vec2 FirstPersonController::WorldDrag() {
+    Vec2 drag{0, 0};
+    for (const Touch& touch : Engine::Current().input().touches()) {
+        const auto looking =
+            std::find(lookingFingers_.begin(), lookingFingers_.end(), touch.fingerId);
+        switch (touch.phase) {
+            case TouchPhase::Began:
+                // A finger that lands on a control works the control, not the view.
+                if (looking == lookingFingers_.end() &&
+                    !EventSystem::Current().Raycast(touch.position))
+                    lookingFingers_.push_back(touch.fingerId);
+                break;
+            case TouchPhase::Moved:
+                if (looking != lookingFingers_.end())
+                    drag += touch.deltaPosition;
+                break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled:
+                if (looking != lookingFingers_.end()) {
+                    drag += touch.deltaPosition;
+                    lookingFingers_.erase(looking);
+                }
+                break;
+            case TouchPhase::Stationary:
+                break;
+        }
+    }
+    return drag;
 }
 
 Vec3 FirstPersonController::Walk(const Vec3& from, float dt) {

@@ -1,7 +1,8 @@
 #pragma once
 // The player's body: walked by the "Horizontal"/"Vertical" axes relative to
 // where the player faces, turned by "Mouse X" (yaw, on this object) and
-// "Mouse Y" (pitch, on the camera pivot child), held on the ground by gravity,
+// "Mouse Y" (pitch, on the camera pivot child) or by a finger dragged over the
+// world (a touch that began on no on-screen control), held on the ground by gravity,
 // stepping up kerbs and sliding along walls. Switching the behaviour off (the
 // store counter does) leaves the player standing where they are.
 //
@@ -13,6 +14,8 @@
 // go. A sweep-and-slide of our own rather than Bullet's character controller:
 // it walks the same colliders and layer masks as every other query, needs no
 // Bullet type outside the physics folder, and is small enough to read.
+
+#include <vector>
 
 #include "platform/behaviour.h"
 #include "platform/math.h"
@@ -26,12 +29,13 @@ class Transform;
 
 class FirstPersonController : public Behaviour {
   public:
-    float walkSpeed = 3.5f;        // metres per second at full stick
-    float lookSensitivity = 2.0f;  // degrees per unit of "Mouse X"/"Mouse Y"
-    float maxPitch = 80.0f;        // degrees up and down
-    float stepHeight = 0.3f;       // kerbs up to this height are stepped onto
-    float slopeLimit = 45.0f;      // degrees; steeper ground is a wall
-    float eyeHeight = 1.6f;        // where a pivot made by the controller sits
+    float walkSpeed = 3.5f;              // metres per second at full stick
+    float lookSensitivity = 2.0f;        // degrees per unit of "Mouse X"/"Mouse Y"
+    float touchLookSensitivity = 0.15f;  // degrees per pixel a finger drags over the world
+    float maxPitch = 80.0f;              // degrees up and down
+    float stepHeight = 0.3f;             // kerbs up to this height are stepped onto
+    float slopeLimit = 45.0f;            // degrees; steeper ground is a wall
+    float eyeHeight = 1.6f;              // where a pivot made by the controller sits
     int collisionMask = Physics::AllLayers;
     // Pitches with "Mouse Y"; the camera hangs under it. Found by the name "Camera Pivot" or made.
     Ref<Transform> cameraPivot;
@@ -53,6 +57,9 @@ class FirstPersonController : public Behaviour {
     struct Body;
     Body body() const;
     void Look();
+    void Turn(float yawDegrees, float pitchDegrees);
+    // What the fingers that began over the world dragged this frame, in pixels.
+    Vec2 WorldDrag();
     Vec3 Walk(const Vec3& from, float dt);
     Vec3 Fall(const Vec3& from, float dt);
     Vec3 MoveHorizontally(const Vec3& from, const Vec3& move);
@@ -66,6 +73,8 @@ class FirstPersonController : public Behaviour {
     float pitch_ = 0;
     float verticalSpeed_ = 0;
     bool grounded_ = false;
+    // Fingers that began on no on-screen control and so turn the view.
+    std::vector<int> lookingFingers_;
 };
 
 }  // namespace rs

@@ -3,6 +3,7 @@
 #include "app/scenario_runner.h"
 #include "app/scenario_script.h"
 #include "platform/log.h"
+#include "platform/player/first_person_controller.h"
 #include "platform/prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -122,6 +123,42 @@ TEST_F(ScenarioRunnerTest, the_first_failed_line_stops_the_run_with_what_differe
         label->setText("");
         runFrames(1);
     }
+}
+
+TEST_F(ScenarioRunnerTest, a_path_tells_apart_objects_that_share_a_name) {
+    {
+        Engine::BuildScope build;
+        for (const char* screen : {"Stock", "Counter"}) {
+            GameObject& board = make(screen);
+            GameObject& inner = make("Face", &board.transform());
+            GameObject& total = make("totalPriceText", &inner.transform());
+            total.AddComponent<Text>().setText(std::string(screen) + " total");
+        }
+    }
+    EXPECT_EQ(run("expect-text Counter/totalPriceText \"Counter total\"\n"
+                  "expect-text Stock/Face/totalPriceText \"Stock total\"\n")
+                  .failure(),
+              "");
+    EXPECT_EQ(run("expect-text Face/Stock/totalPriceText \"x\"\n").failure(),
+              "road.txt:1: no object is named 'Face/Stock/totalPriceText'")
+        << "ancestors are read from the nearest up";
+}
+
+TEST_F(ScenarioRunnerTest, a_drag_over_the_world_turns_the_view_and_one_on_a_button_does_not) {
+    GameObject* player = nullptr;
+    {
+        Engine::BuildScope build;
+        player = &make("Player");
+        player->setTag("Player");
+        player->AddComponent<FirstPersonController>();
+    }
+    runFrames(1);
+    EXPECT_EQ(run("drag 0.8 0.5 0.9 0.5\n").failure(), "");
+    const float turned = player->transform().eulerAngles().y;
+    EXPECT_NEAR(turned, 0.1f * 1280 * 0.15f, 0.5f) << "a tenth of the screen's width";
+    // The button fills the middle of the screen.
+    EXPECT_EQ(run("drag 0.5 0.5 0.6 0.5\n").failure(), "");
+    EXPECT_NEAR(player->transform().eulerAngles().y, turned, 1e-3f);
 }
 
 }  // namespace
