@@ -1,0 +1,52 @@
+#pragma once
+// The checkout counter. The shopper at the head of the queue puts its goods
+// on the counter top (AddToCounter), where they are laid out in rows; the
+// player steps behind the counter (counter mode, E) and taps each good to
+// scan it, building a receipt of one card per good with its count and line
+// total and a running total; the terminal completes the sale (Buy), which
+// releases the shopper, clears the receipt and adds the total to the cash.
+
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/ui/text.h"
+#include "store/Customer.h"
+#include "store/Stack.h"
+#include "store/StoreLookTarget.h"
+
+namespace rs {
+
+class CounterCard;
+
+class Counter : public StoreLookTarget {
+  public:
+    static inline Ref<Counter> instance;
+
+    Kind lookKind() const override { return Kind::CheckoutCounter; }
+    bool inCounterMode() const override { return toggle; }
+
+    Ref<Transform> customerPoint;
+    Ref<Transform> counterCardParent;
+    Ref<Transform> end;
+    // One receipt card; the object it makes carries a CounterCard.
+    Template counterCardTemplate;
+    Ref<Stack> stack;
+    Ref<Transform> standingPoint;
+    std::vector<Ref<CounterCard>> purchaseCards;
+    std::vector<Ref<Text>> totalPriceText;
+    Ref<Text> recivedText;  // kept for the layout; no logic reads it
+    float totalprice = 0;
+    // Counter mode: the player stands behind the counter.
+    bool toggle = false;
+
+    // Puts one cart entry of shopper `c` on the counter; `cart` must live as long as `c`.
+    void AddToCounter(Cart& cart, Customer& c);
+    // The player scanned cart entry `pd` of shopper `c`.
+    void AddToCart(Cart& pd, Customer& c);
+    // The terminal took a correct payment: the sale is complete.
+    void Buy();
+
+    void Awake() override;
+};
+
+}  // namespace rs

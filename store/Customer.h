@@ -1,0 +1,75 @@
+#pragma once
+// One shopper in the store. It walks in, takes goods from the stocked shelf
+// slots one at a time, queues at the checkout, puts its goods on the counter,
+// holds out a card or cash until the player takes it, and walks out once the
+// sale is complete. A state machine advances once a frame; a navigation agent
+// walks it, and the pick-up and payment are timed routines. The pedestrian
+// kind only walks to its waypoint.
+//
+// Other behaviours work through its fields: the counter marks cart entries
+// scanned and the sale `Purchased`, the payment object sets `interacted`, and
+// the terminal saves the shelf slots of the cart after payment.
+
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/math.h"
+#include "platform/navigation/nav_mesh_agent.h"
+#include "store/Product.h"
+#include "store/ProductDisplay.h"
+
+namespace rs {
+
+class CharacterSelecter;
+
+// One good in a shopper's cart.
+struct Cart {
+    // The shelf slot the good is taken from.
+    Ref<ProductDisplay> productDisplay;
+    // The good, fixed when the entry is made.
+    const Product* product = nullptr;
+    bool pickedUp = false;
+    // Set by the counter when the player scans the unit.
+    bool scaned = false;
+};
+
+class Customer : public Behaviour {
+  public:
+    enum class AIState {
+        isEntering = 0,
+        isSearching = 1,
+        isInLine = 2,
+        isPurching = 3,
+        isLeaving = 4,
+    };
+    enum class AiType {
+        IsCustomer = 0,
+        isPedestrian = 1,
+    };
+
+    float destinationReachedTreshold = 0.5f;
+    // The cart, in the order the entries were made. Entries are never removed
+    // while the shopper lives, so a pointer to one stays valid until then.
+    std::vector<Cart> products;
+    Ref<NavMeshAgent> agent;
+    AIState state = AIState::isEntering;
+    AiType aiType = AiType::IsCustomer;
+    Ref<CharacterSelecter> animator;
+    // Seconds of the pick-up clip; it times the pick-up routine.
+    float pickUpAnimtionClip = 1.5f;
+    bool paid = false;
+    Vec3 target{0, 0, 0};
+    bool Done = false;
+    int point = 0;
+    bool onCounter = false;
+    int max = 0;
+    int randomAmmount = 0;
+    bool b = false;
+    bool p = false;
+    // Set by the payment object when the player takes it.
+    bool interacted = false;
+    // Set by the counter when the sale is complete.
+    bool Purchased = false;
+};
+
+}  // namespace rs
