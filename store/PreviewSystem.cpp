@@ -16,12 +16,15 @@ void PreviewSystem::StartShowingPlacementPreview(const Template& piece, const Ve
     previewObject = &copy;
 }
 
-// Turned off before the copy's first frame: its behaviours never start, so
-// its shelf slots never offer themselves to the save or to shoppers.
+// The copy's behaviours (its container, shelf slots, pick-up) are turned off
+// before its first frame, so they never start, and are gone from the end of
+// this frame: nothing looking for furniture finds the picture.
 void PreviewSystem::MakePicture(GameObject& copy) const {
     copy.setTag("Untagged");
-    for (Behaviour* behaviour : copy.GetComponentsInChildren<Behaviour>(true))
+    for (Behaviour* behaviour : copy.GetComponentsInChildren<Behaviour>(true)) {
         behaviour->setEnabled(false);
+        Destroy(*behaviour);
+    }
     for (Collider* collider : copy.GetComponentsInChildren<Collider>(true))
         collider->setEnabled(false);
     for (NavObstacle* obstacle : copy.GetComponentsInChildren<NavObstacle>(true))

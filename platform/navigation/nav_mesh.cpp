@@ -44,6 +44,22 @@ double SecondsSince(std::chrono::steady_clock::time_point started) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
+// Calls `visit` with the index of every tile that something inside `area` can change.
+template <class Visit>
+void ForEachTileNear(const NavTiling& tiling, float reach, const Bounds& area, Visit&& visit) {
+    auto tileOf = [&](float at, float origin) {
+        return static_cast<int>(std::floor((at - origin) / tiling.tileWidth()));
+    };
+    const int x0 = std::max(0, tileOf(area.min().x - reach, tiling.originX));
+    const int x1 = std::min(tiling.tilesX - 1, tileOf(area.max().x + reach, tiling.originX));
+    const int z0 = std::max(0, tileOf(area.min().z - reach, tiling.originZ));
+    const int z1 = std::min(tiling.tilesZ - 1, tileOf(area.max().z + reach, tiling.originZ));
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x)
+            visit(static_cast<size_t>(z * tiling.tilesX + x));
+    }
+}
+
 std::string Milliseconds(double seconds) {
     return std::to_string(static_cast<int>(std::lround(seconds * 1000)));
 }
@@ -173,6 +189,7 @@ bool NavigationSystem::Bake(const NavGeometry& geometry) {
         return false;
     }
     detour_ = std::move(detour);
+    newObstacles_.clear();
     polygonCount_ = polygons;
     ++meshVersion_;
     lastBakeSeconds_ = SecondsSince(started);
@@ -230,20 +247,9 @@ bool NavigationSystem::RebuildAround(const std::vector<Bounds>& areas) {
     Detour& detour = *detour_;
     const NavTiling& tiling = detour.tiling;
     const float reach = NavTileReach(detour.settings, tiling);
-    const float width = tiling.tileWidth();
-    auto tileOf = [&](float at, float origin) {
-        return static_cast<int>(std::floor((at - origin) / width));
-    };
     std::vector<bool> chosen(static_cast<size_t>(tiling.tileCount()), false);
     for (const Bounds& area : areas) {
-        const int x0 = std::max(0, tileOf(area.min().x - reach, tiling.originX));
-        const int x1 = std::min(tiling.tilesX - 1, tileOf(area.max().x + reach, tiling.originX));
-        const int z0 = std::max(0, tileOf(area.min().z - reach, tiling.originZ));
-        const int z1 = std::min(tiling.tilesZ - 1, tileOf(area.max().z + reach, tiling.originZ));
-        for (int z = z0; z <= z1; ++z) {
-            for (int x = x0; x <= x1; ++x)
-                chosen[static_cast<size_t>(z * tiling.tilesX + x)] = true;
-        }
+        ForEachTileNear(tiling, reach, area, [&](size_t tile) { chosen[tile] = true; });
     }
     bool ok = true;
     int rebuilt = 0;
@@ -258,10 +264,43 @@ bool NavigationSystem::RebuildAround(const std::vector<Bounds>& areas) {
     lastRebuiltTiles_ = rebuilt;
     if (rebuilt == 0)
         return true;
+    TakeInObstacles(chosen);
     polygonCount_ = std::accumulate(detour.tilePolygons.begin(), detour.tilePolygons.end(), 0);
     ++meshVersion_;
     lastBakeSeconds_ = SecondsSince(started);
     return ok;
+}
+
+void NavigationSystem::ObstacleMade(NavObstacle& obstacle) {
+    newObstacles_.emplace_back(&obstacle);
+}
+
+void NavigationSystem::TakeInObstacles(const std::vector<bool>& bakedTiles) {
+    const NavTiling& tiling = detour_->tiling;
+    const float reach = NavTileReach(detour_->settings, tiling);
+    std::erase_if(newObstacles_, [&](const Ref<NavObstacle>& made) {
+        const NavObstacle* obstacle = made.get();
+        if (!obstacle)
+            return true;
+        bool all = true;
+        ForEachTileNear(tiling, reach, obstacle->worldBounds(),
+                        [&](size_t tile) { all = all && bakedTiles[tile]; });
+        return all;
+    });
+}
+
+void NavigationSystem::EndFrame() {
+    if (newObstacles_.empty())
+        return;
+    std::vector<Bounds> areas;
+    for (const Ref<NavObstacle>& made : newObstacles_) {
+        const NavObstacle* obstacle = made.get();
+        if (obstacle && obstacle->enabled && obstacle->gameObject().activeInHierarchy())
+            areas.push_back(obstacle->worldBounds());
+    }
+    newObstacles_.clear();
+    if (detour_ && !areas.empty())
+        RebuildAround(areas);
 }
 
 NavLocation NavigationSystem::Locate(const Vec3& point, const Vec3& halfExtents) const {

@@ -8,6 +8,9 @@
 // (a piece of furniture placed in the store), RebuildAround bakes again only
 // the tiles round where it stood and where it stands now, which fits in the
 // frame of the move; a change to the floors themselves needs a whole Bake.
+// An obstacle made after the mesh was baked (furniture the store rebuilds
+// from its save) is baked in at the end of its frame, unless a bake of its
+// tiles took it in first.
 //
 // Unreachable destinations: a destination off the mesh is moved to the nearest
 // mesh point within a few metres (the path then counts as complete); a
@@ -24,6 +27,8 @@
 #include "platform/physics/bounds.h"
 
 namespace rs {
+
+class NavObstacle;
 
 enum class NavPathStatus {
     Invalid,   // no path: the start or the destination is not near the mesh
@@ -85,13 +90,21 @@ class NavigationSystem final : public EngineSystem {
     NavLocation MoveAlong(const NavLocation& from, const Vec3& to) const;
 
     void SceneLoaded(Scene& scene) override;
+    void EndFrame() override;
+    // Called by every obstacle as it is made.
+    void ObstacleMade(NavObstacle& obstacle);
 
   private:
     struct Detour;
     static NavGeometry GatherMarkers();
     // Bakes tile (x, z) into `detour`, replacing what it had; false (logged) on failure.
     bool BakeTile(Detour& detour, const NavGeometry& geometry, int x, int z) const;
+    // Forgets the obstacles made since the last bake that the tiles baked now took in.
+    void TakeInObstacles(const std::vector<bool>& bakedTiles);
+
     std::unique_ptr<Detour> detour_;
+    // Made since the last bake and not yet in the mesh.
+    std::vector<Ref<NavObstacle>> newObstacles_;
     int polygonCount_ = 0;
     int lastRebuiltTiles_ = 0;
     uint32_t meshVersion_ = 0;

@@ -39,7 +39,7 @@ void NavWalkable::AppendTo(NavGeometry& geometry) const {
 }
 
 NavObstacle::NavObstacle() {
-    Engine::Current().System<NavigationSystem>();
+    Engine::Current().System<NavigationSystem>().ObstacleMade(*this);
 }
 
 void NavObstacle::AppendTo(NavGeometry& geometry) const {

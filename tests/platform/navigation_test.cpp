@@ -314,6 +314,16 @@ TEST_F(NavigationTest, moving_an_obstacle_rebakes_only_the_tiles_round_where_it_
     EXPECT_GE(round.size(), 3u);
     EXPECT_FALSE(PolylineTouches(round, east, 0.1f));
 
+    // One made after the bake (furniture rebuilt from a save) is in the mesh from the end of its
+    // frame; one switched off at once (a furniture preview) never is.
+    GameObject& crate = obstacle(west);
+    obstacle({{-12, 0, 4.2f}, {1, 0, 1}}).GetComponent<NavObstacle>()->enabled = false;
+    ASSERT_EQ(corners({-15, 0, 0}, {-9, 0, 0}).size(), 2u);
+    runFrames(1);
+    EXPECT_GE(corners({-15, 0, 0}, {-9, 0, 0}).size(), 3u);
+    EXPECT_EQ(corners({-15, 0, 4.2f}, {-9, 0, 4.2f}).size(), 2u);
+    Destroy(crate);
+
     // A disabled obstacle is nothing to walk round.
     shelf.GetComponent<NavObstacle>()->enabled = false;
     ASSERT_TRUE(NavMesh::RebuildAround({is}));
