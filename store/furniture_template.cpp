@@ -4,11 +4,14 @@
 #include <string>
 
 #include "platform/graphics/mesh_renderer.h"
+#include "platform/graphics/outline.h"
+#include "platform/navigation/nav_surface.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "store/PickAble.h"
 #include "store/ProductContainer.h"
 #include "store/ProductDisplay.h"
 
@@ -141,6 +144,12 @@ Template FurnitureTemplate(const FurnitureEntry& furniture) {
         body.size = size;
         auto& container = root.AddComponent<ProductContainer>();
         container.containerType = furniture.requriedContainerType;
+        // Shoppers walk round placed furniture.
+        auto& obstacle = root.AddComponent<NavObstacle>();
+        obstacle.center = body.center;
+        obstacle.size = body.size;
+        root.AddComponent<Outline>().width = 0;
+        root.AddComponent<PickAble>();
         AddCabinet(furniture, root.transform());
         AddSlots(furniture, root, container);
         GameObject& customerPoint = GameObject::Create("CustomerPoint", &root.transform());

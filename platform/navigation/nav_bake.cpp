@@ -55,7 +55,7 @@ NavBakeResult Failed(std::string why) {
     return result;
 }
 
-// The voxel grid: cell sizes and the agent measured in cells.
+// The voxel grid of one tile, border included, and the agent measured in cells.
 struct Grid {
     float bmin[3];
     float bmax[3];
@@ -63,33 +63,40 @@ struct Grid {
     float ch;
     int width;
     int height;
+    int border;
     int walkableHeight;
     int walkableClimb;
     int walkableRadius;
 };
 
-Grid MakeGrid(const NavGeometry& geometry, const NavMeshSettings& settings) {
+int WalkableRadiusCells(const NavMeshSettings& settings, float cellSize) {
+    return static_cast<int>(std::ceil(settings.agentRadius / cellSize - 1e-4f));
+}
+
+// Cells a tile borrows from each neighbour: enough for the erosion and the
+// region outlines to come out the same on both sides of an edge.
+int BorderCells(const NavMeshSettings& settings, float cellSize) {
+    return WalkableRadiusCells(settings, cellSize) + 3;
+}
+
+Grid MakeGrid(const NavMeshSettings& settings, const NavTiling& tiling, int tileX, int tileZ) {
     Grid grid{};
-    rcCalcBounds(&geometry.vertices[0].x, static_cast<int>(geometry.vertices.size()), grid.bmin,
-                 grid.bmax);
-    grid.cs = settings.cellSize;
-    grid.ch = settings.cellHeight;
-    // A surface is voxelised up to the next whole cell above it. Starting the grid
-    // just under the lowest floor puts that floor (and any a whole number of cells
-    // above it) at its true height, not up to a cell above.
-    grid.bmin[1] -= grid.ch * 0.9f;
-    // Room above the highest floor for an agent standing on it.
-    grid.bmax[1] += settings.agentHeight;
-    float longestSide = std::max(grid.bmax[0] - grid.bmin[0], grid.bmax[2] - grid.bmin[2]);
-    if (longestSide / grid.cs > kMaxCellsPerSide) {
-        grid.cs = longestSide / kMaxCellsPerSide;
-        Log::Warning("navigation bake: the walkable area is " + std::to_string(longestSide) +
-                     " m across; cells grow to " + std::to_string(grid.cs) + " m to stay fast");
-    }
-    rcCalcGridSize(grid.bmin, grid.bmax, grid.cs, &grid.width, &grid.height);
+    grid.cs = tiling.cellSize;
+    grid.ch = tiling.cellHeight;
+    grid.border = BorderCells(settings, grid.cs);
+    const float pad = static_cast<float>(grid.border) * grid.cs;
+    const float width = tiling.tileWidth();
+    grid.bmin[0] = tiling.originX + static_cast<float>(tileX) * width - pad;
+    grid.bmin[1] = tiling.minY;
+    grid.bmin[2] = tiling.originZ + static_cast<float>(tileZ) * width - pad;
+    grid.bmax[0] = tiling.originX + static_cast<float>(tileX + 1) * width + pad;
+    grid.bmax[1] = tiling.maxY;
+    grid.bmax[2] = tiling.originZ + static_cast<float>(tileZ + 1) * width + pad;
+    grid.width = tiling.tileCells + 2 * grid.border;
+    grid.height = grid.width;
     grid.walkableHeight = static_cast<int>(std::ceil(settings.agentHeight / grid.ch));
     grid.walkableClimb = static_cast<int>(std::floor(settings.maxClimb / grid.ch));
-    grid.walkableRadius = static_cast<int>(std::ceil(settings.agentRadius / grid.cs - 1e-4f));
+    grid.walkableRadius = WalkableRadiusCells(settings, grid.cs);
     return grid;
 }
 
@@ -138,7 +145,7 @@ void CarveObstacles(BakeContext& context, const NavGeometry& geometry,
 }
 
 NavBakeResult MakeTile(rcPolyMesh& polygons, const rcPolyMeshDetail& detail,
-                       const NavMeshSettings& settings, const Grid& grid) {
+                       const NavMeshSettings& settings, const Grid& grid, int tileX, int tileZ) {
     if (polygons.nverts >= 0xffff) {
         return Failed("the walkable area has too many corners (" + std::to_string(polygons.nverts) +
                       ") for one navigation tile");
@@ -165,6 +172,8 @@ NavBakeResult MakeTile(rcPolyMesh& polygons, const rcPolyMeshDetail& detail,
     params.walkableClimb = settings.maxClimb;
     std::copy(polygons.bmin, polygons.bmin + 3, params.bmin);
     std::copy(polygons.bmax, polygons.bmax + 3, params.bmax);
+    params.tileX = tileX;
+    params.tileY = tileZ;
     params.cs = grid.cs;
     params.ch = grid.ch;
     params.buildBvTree = true;
@@ -183,24 +192,67 @@ NavBakeResult MakeTile(rcPolyMesh& polygons, const rcPolyMeshDetail& detail,
 
 }  // namespace
 
-NavBakeResult BakeNavTile(const NavGeometry& geometry, const NavMeshSettings& settings) {
+std::string NavBakeProblem(const NavGeometry& geometry, const NavMeshSettings& settings) {
     if (!geometry.hasWalkable())
-        return Failed("there is no walkable floor");
+        return "there is no walkable floor";
     if (settings.cellSize <= 0 || settings.cellHeight <= 0 || settings.agentRadius < 0 ||
-        settings.agentHeight <= 0 || settings.maxClimb < 0) {
-        return Failed(
-            "the navigation settings need a positive cell size, cell height and agent height");
+        settings.agentHeight <= 0 || settings.maxClimb < 0 || settings.tileCells < 8) {
+        return "the navigation settings need a positive cell size, cell height and agent "
+               "height, and tiles of at least 8 cells";
     }
+    return {};
+}
+
+NavTiling PlanNavTiles(const NavGeometry& geometry, const NavMeshSettings& settings) {
+    float bmin[3];
+    float bmax[3];
+    rcCalcBounds(&geometry.vertices[0].x, static_cast<int>(geometry.vertices.size()), bmin, bmax);
+    NavTiling tiling;
+    tiling.cellSize = settings.cellSize;
+    tiling.cellHeight = settings.cellHeight;
+    tiling.tileCells = settings.tileCells;
+    // A surface is voxelised up to the next whole cell above it. Starting the grid
+    // just under the lowest floor puts that floor (and any a whole number of cells
+    // above it) at its true height, not up to a cell above.
+    tiling.minY = bmin[1] - tiling.cellHeight * 0.9f;
+    // Room above the highest floor for an agent standing on it.
+    tiling.maxY = bmax[1] + settings.agentHeight;
+    float longestSide = std::max(bmax[0] - bmin[0], bmax[2] - bmin[2]);
+    if (longestSide / tiling.cellSize > kMaxCellsPerSide) {
+        tiling.cellSize = longestSide / kMaxCellsPerSide;
+        Log::Warning("navigation bake: the walkable area is " + std::to_string(longestSide) +
+                     " m across; cells grow to " + std::to_string(tiling.cellSize) +
+                     " m to stay fast");
+    }
+    tiling.originX = bmin[0];
+    tiling.originZ = bmin[2];
+    const float width = tiling.tileWidth();
+    tiling.tilesX = std::max(1, static_cast<int>(std::ceil((bmax[0] - bmin[0]) / width)));
+    tiling.tilesZ = std::max(1, static_cast<int>(std::ceil((bmax[2] - bmin[2]) / width)));
+    return tiling;
+}
+
+float NavTileReach(const NavMeshSettings& settings, const NavTiling& tiling) {
+    return static_cast<float>(BorderCells(settings, tiling.cellSize)) * tiling.cellSize +
+           settings.agentRadius;
+}
+
+NavBakeResult BakeNavTile(const NavGeometry& geometry, const NavMeshSettings& settings,
+                          const NavTiling& tiling, int tileX, int tileZ) {
+    if (std::string problem = NavBakeProblem(geometry, settings); !problem.empty())
+        return Failed(std::move(problem));
     BakeContext context;
-    Grid grid = MakeGrid(geometry, settings);
+    const Grid grid = MakeGrid(settings, tiling, tileX, tileZ);
 
     RecastPtr<rcCompactHeightfield> open = Voxelise(context, geometry, settings, grid);
     if (!open)
         return Failed("the floor could not be voxelised");
+    if (open->spanCount == 0)
+        return {};
     CarveObstacles(context, geometry, settings, *open);
     if (!rcErodeWalkableArea(&context, grid.walkableRadius, *open) ||
         !rcBuildDistanceField(&context, *open) ||
-        !rcBuildRegions(&context, *open, 0, kMinRegionCells, kMergeRegionCells)) {
+        !rcBuildRegions(&context, *open, grid.border, kMinRegionCells, kMergeRegionCells)) {
         return Failed("the floor could not be split into regions");
     }
 
@@ -209,18 +261,20 @@ NavBakeResult BakeNavTile(const NavGeometry& geometry, const NavMeshSettings& se
         !rcBuildContours(&context, *open, 1.3f, static_cast<int>(12.0f / grid.cs), *contours)) {
         return Failed("the outlines of the walkable regions could not be traced");
     }
+    if (contours->nconts == 0)
+        return {};
     RecastPtr<rcPolyMesh> polygons(rcAllocPolyMesh());
     if (!polygons || !rcBuildPolyMesh(&context, *contours, kVertsPerPolygon, *polygons)) {
         return Failed("the walkable regions could not be made into polygons");
     }
     if (polygons->npolys == 0)
-        return Failed("no floor is left once obstacles and edges are kept clear");
+        return {};
     RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
     if (!detail ||
         !rcBuildPolyMeshDetail(&context, *polygons, *open, grid.cs * 6.0f, grid.ch, *detail)) {
         return Failed("the heights of the walkable polygons could not be sampled");
     }
-    return MakeTile(*polygons, *detail, settings, grid);
+    return MakeTile(*polygons, *detail, settings, grid, tileX, tileZ);
 }
 
 }  // namespace rs

@@ -1,6 +1,11 @@
 #pragma once
-// Turns world geometry into the data of one navigation tile. Kept apart from the
-// runtime mesh so the voxel pipeline and its settings can be read on their own.
+// Turns world geometry into navigation tiles. Kept apart from the runtime mesh
+// so the voxel pipeline and its settings can be read on their own.
+//
+// The walkable area is cut into square tiles on one grid, fixed when the whole
+// mesh is baked. Each tile is baked with a border of its neighbours' cells, so
+// its edges meet theirs, and a tile can be baked again alone when something in
+// it moved: a shelf placed in the store costs a few tiles, not the station.
 
 #include <string>
 #include <vector>
@@ -21,14 +26,42 @@ struct NavMeshSettings {
     // Heights on the mesh come out within a cell of the floor's, so fine cells
     // keep the walkers' feet on it.
     float cellHeight = 0.05f;
+    // Cells on a tile's side. Smaller tiles rebake faster after a change but
+    // each carries a border, so the whole mesh bakes a little slower.
+    int tileCells = 64;
+};
+
+// Where the tiles lie: tile (x, z) covers origin + (x, z) × tileWidth() on the
+// ground plane, every tile over the same height range.
+struct NavTiling {
+    float originX = 0;
+    float originZ = 0;
+    float minY = 0;
+    float maxY = 0;
+    float cellSize = 0;
+    float cellHeight = 0;
+    int tileCells = 0;
+    int tilesX = 0;
+    int tilesZ = 0;
+
+    float tileWidth() const { return static_cast<float>(tileCells) * cellSize; }
+    int tileCount() const { return tilesX * tilesZ; }
 };
 
 struct NavBakeResult {
-    std::vector<unsigned char> tile;  // Detour tile data; empty when nothing was made
+    std::vector<unsigned char> tile;  // Detour tile data; empty when the tile has no floor
     int polygonCount = 0;
     std::string error;  // why the bake failed, empty on success
 };
 
-NavBakeResult BakeNavTile(const NavGeometry& geometry, const NavMeshSettings& settings);
+// Empty, with the reason, when the settings or the geometry cannot be baked.
+std::string NavBakeProblem(const NavGeometry& geometry, const NavMeshSettings& settings);
+// The tile grid over the geometry's walkable triangles.
+NavTiling PlanNavTiles(const NavGeometry& geometry, const NavMeshSettings& settings);
+// One tile of the grid; a tile without walkable floor succeeds with no data.
+NavBakeResult BakeNavTile(const NavGeometry& geometry, const NavMeshSettings& settings,
+                          const NavTiling& tiling, int tileX, int tileZ);
+// How far outside a tile something can change it: its border and the agent's clearance.
+float NavTileReach(const NavMeshSettings& settings, const NavTiling& tiling);
 
 }  // namespace rs

@@ -4,8 +4,11 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
+#include <numeric>
 #include <string>
 
 #include "platform/game_object.h"
@@ -25,6 +28,41 @@ constexpr Vec3 kStartReach{1.0f, 2.5f, 1.0f};
 constexpr Vec3 kDestinationReach{5.0f, 2.5f, 5.0f};
 // Polygons a short step can cross before the slide gives up.
 constexpr int kMaxSlidePolygons = 16;
+// A polygon reference has 22 bits for the tile and the polygon in it (the rest
+// tells a stale reference from a live one).
+constexpr int kTileAndPolygonBits = 22;
+constexpr int kMaxTileBits = 14;
+
+int BitsFor(int count) {
+    int bits = 0;
+    while ((1 << bits) < count)
+        ++bits;
+    return bits;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point started) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+// Calls `visit` with the index of every tile that something inside `area` can change.
+template <class Visit>
+void ForEachTileNear(const NavTiling& tiling, float reach, const Bounds& area, Visit&& visit) {
+    auto tileOf = [&](float at, float origin) {
+        return static_cast<int>(std::floor((at - origin) / tiling.tileWidth()));
+    };
+    const int x0 = std::max(0, tileOf(area.min().x - reach, tiling.originX));
+    const int x1 = std::min(tiling.tilesX - 1, tileOf(area.max().x + reach, tiling.originX));
+    const int z0 = std::max(0, tileOf(area.min().z - reach, tiling.originZ));
+    const int z1 = std::min(tiling.tilesZ - 1, tileOf(area.max().z + reach, tiling.originZ));
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x)
+            visit(static_cast<size_t>(z * tiling.tilesX + x));
+    }
+}
+
+std::string Milliseconds(double seconds) {
+    return std::to_string(static_cast<int>(std::lround(seconds * 1000)));
+}
 
 struct MeshFree {
     void operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
@@ -37,6 +75,11 @@ struct NavigationSystem::Detour {
     std::unique_ptr<dtNavMesh, MeshFree> mesh;
     std::unique_ptr<dtNavMeshQuery, MeshFree> query;
     dtQueryFilter filter;
+    // What the whole mesh was baked with; a tile baked again must match its neighbours.
+    NavMeshSettings settings;
+    NavTiling tiling;
+    int maxPolygonsPerTile = 0;
+    std::vector<int> tilePolygons;  // by z × tilesX + x
 };
 
 NavigationSystem::NavigationSystem() = default;
@@ -62,12 +105,23 @@ void NavigationSystem::SceneLoaded(Scene&) {
         Bake();
 }
 
-bool NavigationSystem::Bake() {
+int NavigationSystem::tileCount() const {
+    return detour_ ? detour_->tiling.tileCount() : 0;
+}
+
+NavGeometry NavigationSystem::GatherMarkers() {
     NavGeometry geometry;
     for (const NavWalkable* floor : FindObjectsOfType<NavWalkable>())
         floor->AppendTo(geometry);
-    for (const NavObstacle* obstacle : FindObjectsOfType<NavObstacle>())
-        obstacle->AppendTo(geometry);
+    for (const NavObstacle* obstacle : FindObjectsOfType<NavObstacle>()) {
+        if (obstacle->enabled)
+            obstacle->AppendTo(geometry);
+    }
+    return geometry;
+}
+
+bool NavigationSystem::Bake() {
+    NavGeometry geometry = GatherMarkers();
     if (!geometry.hasWalkable()) {
         Log::Warning(
             "navigation: no active NavWalkable floor in the loaded scenes; there is no mesh");
@@ -78,44 +132,175 @@ bool NavigationSystem::Bake() {
 }
 
 bool NavigationSystem::Bake(const NavGeometry& geometry) {
-    auto started = std::chrono::steady_clock::now();
-    NavBakeResult baked = BakeNavTile(geometry, settings);
-    if (!baked.error.empty()) {
-        Log::Error("navigation: the bake failed: " + baked.error +
-                   (detour_ ? "; the previous mesh stays in use" : ""));
+    const auto started = std::chrono::steady_clock::now();
+    const std::string keepsOld = detour_ ? "; the previous mesh stays in use" : "";
+    if (std::string problem = NavBakeProblem(geometry, settings); !problem.empty()) {
+        Log::Error("navigation: the bake failed: " + problem + keepsOld);
         return false;
     }
-
     auto detour = std::make_unique<Detour>();
+    detour->settings = settings;
+    detour->tiling = PlanNavTiles(geometry, settings);
+    const NavTiling& tiling = detour->tiling;
+    const int tileBits = BitsFor(tiling.tileCount());
+    if (tileBits > kMaxTileBits) {
+        Log::Error("navigation: the bake failed: the walkable area needs " +
+                   std::to_string(tiling.tileCount()) + " tiles, more than a mesh holds (" +
+                   std::to_string(1 << kMaxTileBits) + "); make the tiles larger" + keepsOld);
+        return false;
+    }
+    const int polygonBits = kTileAndPolygonBits - tileBits;
+    dtNavMeshParams params{};
+    params.orig[0] = tiling.originX;
+    params.orig[1] = tiling.minY;
+    params.orig[2] = tiling.originZ;
+    params.tileWidth = tiling.tileWidth();
+    params.tileHeight = tiling.tileWidth();
+    params.maxTiles = 1 << tileBits;
+    params.maxPolys = 1 << polygonBits;
+    detour->maxPolygonsPerTile = params.maxPolys;
+    detour->tilePolygons.assign(static_cast<size_t>(tiling.tileCount()), 0);
     detour->mesh.reset(dtAllocNavMesh());
     detour->query.reset(dtAllocNavMeshQuery());
-    auto size = static_cast<int>(baked.tile.size());
-    auto* data = static_cast<unsigned char*>(dtAlloc(baked.tile.size(), DT_ALLOC_PERM));
-    if (!detour->mesh || !detour->query || !data) {
-        dtFree(data);
+    if (!detour->mesh || !detour->query) {
         Log::Error("navigation: out of memory for the navigation mesh");
         return false;
     }
-    std::memcpy(data, baked.tile.data(), baked.tile.size());
-    if (dtStatusFailed(detour->mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        Log::Error("navigation: the baked tile was refused by the navigation mesh");
+    if (dtStatusFailed(detour->mesh->init(&params)) ||
+        dtStatusFailed(detour->query->init(detour->mesh.get(), kMaxSearchNodes))) {
+        Log::Error("navigation: the navigation mesh or its path search could not be set up");
         return false;
     }
-    if (dtStatusFailed(detour->query->init(detour->mesh.get(), kMaxSearchNodes))) {
-        Log::Error("navigation: the path search could not be set up");
+    for (int z = 0; z < tiling.tilesZ; ++z) {
+        for (int x = 0; x < tiling.tilesX; ++x) {
+            if (!BakeTile(*detour, geometry, x, z)) {
+                Log::Error("navigation: the bake failed" + keepsOld);
+                return false;
+            }
+        }
+    }
+    const int polygons =
+        std::accumulate(detour->tilePolygons.begin(), detour->tilePolygons.end(), 0);
+    if (polygons == 0) {
+        Log::Error(
+            "navigation: the bake failed: no floor is left once obstacles and edges are "
+            "kept clear" +
+            keepsOld);
         return false;
     }
     detour_ = std::move(detour);
-    polygonCount_ = baked.polygonCount;
+    newObstacles_.clear();
+    polygonCount_ = polygons;
     ++meshVersion_;
-    lastBakeSeconds_ =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    Log::Info("navigation: baked " + std::to_string(polygonCount_) + " polygons from " +
+    lastBakeSeconds_ = SecondsSince(started);
+    Log::Info("navigation: baked " + std::to_string(polygonCount_) + " polygons in " +
+              std::to_string(tiling.tileCount()) + " tiles from " +
               std::to_string(geometry.triangleCount()) + " triangles and " +
               std::to_string(geometry.carves.size()) + " obstacles in " +
-              std::to_string(static_cast<int>(lastBakeSeconds_ * 1000)) + " ms");
+              Milliseconds(lastBakeSeconds_) + " ms");
     return true;
+}
+
+bool NavigationSystem::BakeTile(Detour& detour, const NavGeometry& geometry, int x, int z) const {
+    const std::string tile = "tile (" + std::to_string(x) + ", " + std::to_string(z) + ")";
+    NavBakeResult baked = BakeNavTile(geometry, detour.settings, detour.tiling, x, z);
+    if (!baked.error.empty()) {
+        Log::Error("navigation: " + tile + " could not be baked: " + baked.error);
+        return false;
+    }
+    if (baked.polygonCount > detour.maxPolygonsPerTile) {
+        Log::Error("navigation: " + tile + " has " + std::to_string(baked.polygonCount) +
+                   " polygons, more than a tile holds (" +
+                   std::to_string(detour.maxPolygonsPerTile) + "); make the tiles smaller");
+        return false;
+    }
+    dtNavMesh& mesh = *detour.mesh;
+    if (const dtTileRef old = mesh.getTileRefAt(x, z, 0))
+        mesh.removeTile(old, nullptr, nullptr);
+    int& polygons = detour.tilePolygons[static_cast<size_t>(z * detour.tiling.tilesX + x)];
+    polygons = 0;
+    if (baked.tile.empty())
+        return true;
+    auto* data = static_cast<unsigned char*>(dtAlloc(baked.tile.size(), DT_ALLOC_PERM));
+    if (!data) {
+        Log::Error("navigation: out of memory for " + tile);
+        return false;
+    }
+    std::memcpy(data, baked.tile.data(), baked.tile.size());
+    if (dtStatusFailed(mesh.addTile(data, static_cast<int>(baked.tile.size()), DT_TILE_FREE_DATA, 0,
+                                    nullptr))) {
+        dtFree(data);
+        Log::Error("navigation: " + tile + " was refused by the navigation mesh");
+        return false;
+    }
+    polygons = baked.polygonCount;
+    return true;
+}
+
+bool NavigationSystem::RebuildAround(const std::vector<Bounds>& areas) {
+    if (!detour_)
+        return Bake();
+    const auto started = std::chrono::steady_clock::now();
+    const NavGeometry geometry = GatherMarkers();
+    if (!geometry.hasWalkable())
+        return Bake();
+    Detour& detour = *detour_;
+    const NavTiling& tiling = detour.tiling;
+    const float reach = NavTileReach(detour.settings, tiling);
+    std::vector<bool> chosen(static_cast<size_t>(tiling.tileCount()), false);
+    for (const Bounds& area : areas) {
+        ForEachTileNear(tiling, reach, area, [&](size_t tile) { chosen[tile] = true; });
+    }
+    bool ok = true;
+    int rebuilt = 0;
+    for (int z = 0; z < tiling.tilesZ; ++z) {
+        for (int x = 0; x < tiling.tilesX; ++x) {
+            if (!chosen[static_cast<size_t>(z * tiling.tilesX + x)])
+                continue;
+            ok = BakeTile(detour, geometry, x, z) && ok;
+            ++rebuilt;
+        }
+    }
+    lastRebuiltTiles_ = rebuilt;
+    if (rebuilt == 0)
+        return true;
+    TakeInObstacles(chosen);
+    polygonCount_ = std::accumulate(detour.tilePolygons.begin(), detour.tilePolygons.end(), 0);
+    ++meshVersion_;
+    lastBakeSeconds_ = SecondsSince(started);
+    return ok;
+}
+
+void NavigationSystem::ObstacleMade(NavObstacle& obstacle) {
+    newObstacles_.emplace_back(&obstacle);
+}
+
+void NavigationSystem::TakeInObstacles(const std::vector<bool>& bakedTiles) {
+    const NavTiling& tiling = detour_->tiling;
+    const float reach = NavTileReach(detour_->settings, tiling);
+    std::erase_if(newObstacles_, [&](const Ref<NavObstacle>& made) {
+        const NavObstacle* obstacle = made.get();
+        if (!obstacle)
+            return true;
+        bool all = true;
+        ForEachTileNear(tiling, reach, obstacle->worldBounds(),
+                        [&](size_t tile) { all = all && bakedTiles[tile]; });
+        return all;
+    });
+}
+
+void NavigationSystem::EndFrame() {
+    if (newObstacles_.empty())
+        return;
+    std::vector<Bounds> areas;
+    for (const Ref<NavObstacle>& made : newObstacles_) {
+        const NavObstacle* obstacle = made.get();
+        if (obstacle && obstacle->enabled && obstacle->gameObject().activeInHierarchy())
+            areas.push_back(obstacle->worldBounds());
+    }
+    newObstacles_.clear();
+    if (detour_ && !areas.empty())
+        RebuildAround(areas);
 }
 
 NavLocation NavigationSystem::Locate(const Vec3& point, const Vec3& halfExtents) const {
@@ -219,6 +404,10 @@ namespace NavMesh {
 
 bool Bake() {
     return Engine::Current().System<NavigationSystem>().Bake();
+}
+
+bool RebuildAround(const std::vector<Bounds>& areas) {
+    return Engine::Current().System<NavigationSystem>().RebuildAround(areas);
 }
 
 bool CalculatePath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners,

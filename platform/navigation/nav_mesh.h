@@ -4,6 +4,14 @@
 // asked. Shoppers and walk-in customers find their ways on it; the guidance
 // line asks it for the way to draw.
 //
+// The mesh is made of square tiles (see nav_bake.h). When an obstacle moves
+// (a piece of furniture placed in the store), RebuildAround bakes again only
+// the tiles round where it stood and where it stands now, which fits in the
+// frame of the move; a change to the floors themselves needs a whole Bake.
+// An obstacle made after the mesh was baked (furniture the store rebuilds
+// from its save) is baked in at the end of its frame, unless a bake of its
+// tiles took it in first.
+//
 // Unreachable destinations: a destination off the mesh is moved to the nearest
 // mesh point within a few metres (the path then counts as complete); a
 // destination on floor that cannot be reached from the start gives a partial
@@ -16,8 +24,11 @@
 #include "platform/engine.h"
 #include "platform/math.h"
 #include "platform/navigation/nav_bake.h"
+#include "platform/physics/bounds.h"
 
 namespace rs {
+
+class NavObstacle;
 
 enum class NavPathStatus {
     Invalid,   // no path: the start or the destination is not near the mesh
@@ -48,12 +59,21 @@ class NavigationSystem final : public EngineSystem {
     bool Bake();
     // Bakes from geometry gathered elsewhere.
     bool Bake(const NavGeometry& geometry);
+    // Bakes again, from the markers as they are now, every tile that something
+    // inside one of `areas` (world boxes; only their ground plane counts) can
+    // change. Without a mesh it bakes the whole. False (and the tiles that
+    // failed keep their old polygons) when a tile could not be baked.
+    bool RebuildAround(const std::vector<Bounds>& areas);
     void Clear();
 
     bool hasMesh() const;
     int polygonCount() const { return polygonCount_; }
+    int tileCount() const;
+    // Tiles the last RebuildAround baked.
+    int lastRebuiltTiles() const { return lastRebuiltTiles_; }
     // Grows with every bake, so holders of locations know when theirs are stale.
     uint32_t meshVersion() const { return meshVersion_; }
+    // The last Bake or RebuildAround.
     double lastBakeSeconds() const { return lastBakeSeconds_; }
 
     bool SamplePosition(const Vec3& point, float maxDistance, Vec3& out) const;
@@ -70,11 +90,23 @@ class NavigationSystem final : public EngineSystem {
     NavLocation MoveAlong(const NavLocation& from, const Vec3& to) const;
 
     void SceneLoaded(Scene& scene) override;
+    void EndFrame() override;
+    // Called by every obstacle as it is made.
+    void ObstacleMade(NavObstacle& obstacle);
 
   private:
     struct Detour;
+    static NavGeometry GatherMarkers();
+    // Bakes tile (x, z) into `detour`, replacing what it had; false (logged) on failure.
+    bool BakeTile(Detour& detour, const NavGeometry& geometry, int x, int z) const;
+    // Forgets the obstacles made since the last bake that the tiles baked now took in.
+    void TakeInObstacles(const std::vector<bool>& bakedTiles);
+
     std::unique_ptr<Detour> detour_;
+    // Made since the last bake and not yet in the mesh.
+    std::vector<Ref<NavObstacle>> newObstacles_;
     int polygonCount_ = 0;
+    int lastRebuiltTiles_ = 0;
     uint32_t meshVersion_ = 0;
     double lastBakeSeconds_ = 0;
 };
@@ -82,6 +114,7 @@ class NavigationSystem final : public EngineSystem {
 // The current engine's navigation, in the names the game uses.
 namespace NavMesh {
 bool Bake();
+bool RebuildAround(const std::vector<Bounds>& areas);
 // True when a path was found, complete or partial (see `status`); the corners
 // start at `from` and end at the destination or the reachable point nearest it.
 bool CalculatePath(const Vec3& from, const Vec3& to, std::vector<Vec3>& corners,

@@ -1,5 +1,7 @@
 #include "platform/navigation/nav_surface.h"
 
+#include <limits>
+
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -37,7 +39,7 @@ void NavWalkable::AppendTo(NavGeometry& geometry) const {
 }
 
 NavObstacle::NavObstacle() {
-    Engine::Current().System<NavigationSystem>();
+    Engine::Current().System<NavigationSystem>().ObstacleMade(*this);
 }
 
 void NavObstacle::AppendTo(NavGeometry& geometry) const {
@@ -46,6 +48,19 @@ void NavObstacle::AppendTo(NavGeometry& geometry) const {
         return;
     }
     geometry.AddCarvedBox(transform().localToWorldMatrix(), center, size);
+}
+
+Bounds NavObstacle::worldBounds() const {
+    const Mat4 toWorld = transform().localToWorldMatrix();
+    Vec3 low(std::numeric_limits<float>::max());
+    Vec3 high(std::numeric_limits<float>::lowest());
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 corner{(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
+        const Vec3 world(toWorld * Vec4(center + corner * size, 1.0f));
+        low = glm::min(low, world);
+        high = glm::max(high, world);
+    }
+    return Bounds::FromMinMax(low, high);
 }
 
 }  // namespace rs

@@ -10,6 +10,7 @@
 #include "scenes/station/store_bin.h"
 #include "scenes/station/store_hud.h"
 #include "scenes/station/store_input.h"
+#include "scenes/station/store_placement.h"
 #include "scenes/station/store_tutorial.h"
 
 namespace rs {
@@ -41,6 +42,7 @@ void BuildStationScene(Scene&) {
     WireShopCounter(parts);
     WireCarWash(parts);
     BuildStoreInput(parts);
+    BuildStorePlacement();
     BuildStoreTutorial(parts);
     WireStoreHud(parts);
     WireStockScreen(parts);

@@ -285,6 +285,51 @@ TEST_F(NavigationTest, a_walking_agent_finds_its_way_again_after_a_rebake) {
     EXPECT_GE(shopper.pathCorners().size(), 3u);
 }
 
+TEST_F(NavigationTest, moving_an_obstacle_rebakes_only_the_tiles_round_where_it_was_and_is) {
+    floor({0, 0, 0}, {40, 0, 10});
+    GroundBox west{{-12, 0, 0}, {1, 0, 6}};
+    GroundBox east{{12, 0, 0}, {1, 0, 6}};
+    GameObject& shelf = obstacle(west);
+    ASSERT_TRUE(NavMesh::Bake());
+    auto corners = [](Vec3 from, Vec3 to) {
+        std::vector<Vec3> found;
+        EXPECT_TRUE(NavMesh::CalculatePath(from, to, found));
+        return found;
+    };
+    ASSERT_GE(corners({-15, 0, 0}, {-9, 0, 0}).size(), 3u);
+    const uint32_t before = navigation().meshVersion();
+
+    const Bounds was = shelf.GetComponent<NavObstacle>()->worldBounds();
+    shelf.transform().setPosition({east.center.x, 0.5f, east.center.z});
+    const Bounds is = shelf.GetComponent<NavObstacle>()->worldBounds();
+    EXPECT_NEAR(is.center.x, 12, 1e-4f);
+    EXPECT_NEAR(is.extents.z, 3, 1e-4f);
+    ASSERT_TRUE(NavMesh::RebuildAround({was, is}));
+
+    EXPECT_GT(navigation().lastRebuiltTiles(), 0);
+    EXPECT_LT(navigation().lastRebuiltTiles(), navigation().tileCount());
+    EXPECT_NE(navigation().meshVersion(), before) << "walkers must find their places again";
+    EXPECT_EQ(corners({-15, 0, 0}, {-9, 0, 0}).size(), 2u) << "the old place is floor again";
+    const std::vector<Vec3> round = corners({9, 0, 0}, {15, 0, 0});
+    EXPECT_GE(round.size(), 3u);
+    EXPECT_FALSE(PolylineTouches(round, east, 0.1f));
+
+    // One made after the bake (furniture rebuilt from a save) is in the mesh from the end of its
+    // frame; one switched off at once (a furniture preview) never is.
+    GameObject& crate = obstacle(west);
+    obstacle({{-12, 0, 4.2f}, {1, 0, 1}}).GetComponent<NavObstacle>()->enabled = false;
+    ASSERT_EQ(corners({-15, 0, 0}, {-9, 0, 0}).size(), 2u);
+    runFrames(1);
+    EXPECT_GE(corners({-15, 0, 0}, {-9, 0, 0}).size(), 3u);
+    EXPECT_EQ(corners({-15, 0, 4.2f}, {-9, 0, 4.2f}).size(), 2u);
+    Destroy(crate);
+
+    // A disabled obstacle is nothing to walk round.
+    shelf.GetComponent<NavObstacle>()->enabled = false;
+    ASSERT_TRUE(NavMesh::RebuildAround({is}));
+    EXPECT_EQ(corners({9, 0, 0}, {15, 0, 0}).size(), 2u);
+}
+
 TEST_F(NavigationTest, loading_a_scene_bakes_its_marked_floors) {
     engine().scenes().Register(0, "Station", [](Scene&) {
         GameObject& ground = GameObject::Create("Forecourt");
