@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -215,6 +216,24 @@ TEST_F(SectionsStation, the_floor_a_stage_adds_is_walkable_holds_furniture_and_i
     EXPECT_TRUE(west.collider->gameObject().CompareTag("Wall"));
 }
 
+TEST_F(SectionsStation, every_corner_of_the_largest_stage_can_be_walked_to_from_the_entrance) {
+    const int last = static_cast<int>(Stages().size()) - 1;
+    startAtStage(last, 0, 0);
+    const float y = layout::kStoreFloorY;
+    const float west = layout::kStore.minX - Stages().back().westwardGrowth;
+    const Vec3 entrance{layout::kStore.maxX + 2, y, 33};
+    for (const Vec3& corner :
+         {Vec3(west + 1, y, layout::kStore.minZ + 1), Vec3(west + 1, y, layout::kStore.maxZ - 1),
+          Vec3(layout::kStore.maxX - 1.5f, y, layout::kStore.minZ + 1)}) {
+        SCOPED_TRACE(::testing::Message() << corner.x << ", " << corner.z);
+        std::vector<Vec3> corners;
+        NavPathStatus status = NavPathStatus::Invalid;
+        ASSERT_TRUE(NavMesh::CalculatePath(entrance, corner, corners, &status));
+        EXPECT_EQ(status, NavPathStatus::Complete);
+        EXPECT_LT(glm::distance(corners.back(), corner), 0.3f);
+    }
+}
+
 TEST_F(SectionsStation, every_store_wall_is_tagged_for_the_furniture_placement) {
     startPlaying();
     for (const char* wall : {"StoreWallSouth0", "StoreWallNorth0", "StoreWallWest0",
@@ -249,11 +268,11 @@ constexpr const char* kValid = R"({ "sections": [
   { "title": "Hall", "price": 750, "requriedShopLevel": 3, "requriedSectionLevel": 1,
     "westwardGrowth": 8 } ] })";
 
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const size_t at = text.find(from);
-    if (at == std::string::npos)
-        throw std::logic_error("the valid sections have no \"" + from + "\" to replace");
-    return text.replace(at, from.size(), to);
+// The valid file with one field of one stage set to `value` (JSON text).
+std::string WithField(int stage, const char* field, const char* value) {
+    nlohmann::json file = nlohmann::json::parse(kValid);
+    file["sections"][stage][field] = nlohmann::json::parse(value);
+    return file.dump();
 }
 
 TEST(SectionsFile, reads_every_stage_in_order) {
@@ -268,34 +287,34 @@ TEST(SectionsFile, reads_every_stage_in_order) {
 
 TEST(SectionsFile, refuses_a_broken_file_naming_the_entry_and_the_problem) {
     const struct {
-        const char* from;
-        const char* to;
+        int stage;
+        const char* field;
+        const char* value;
         const char* message;
     } cases[] = {
-        {"\"Aisle\"", "\"cash\"",
+        {1, "title", "\"cash\"",
          "sections.json: section 1 \"cash\": title \"cash\" is already a key of the saved game"},
-        {"\"Aisle\"", "\"Frozen\"",
+        {1, "title", "\"Frozen\"",
          "sections.json: section 1 \"Frozen\": title \"Frozen\" is already the title of a licence"},
-        {"\"Hall\"", "\"Aisle\"",
+        {2, "title", "\"Aisle\"",
          "sections.json: section 2 \"Aisle\": the title \"Aisle\" is already the title of "
          "section 1 \"Aisle\""},
-        {"\"price\": 0,", "\"price\": 10,",
-         "sections.json: section 0 \"Shop\": entry 0 is the shop"},
-        {"\"requriedSectionLevel\": 1", "\"requriedSectionLevel\": 0",
+        {0, "price", "10", "sections.json: section 0 \"Shop\": entry 0 is the shop"},
+        {2, "requriedSectionLevel", "0",
          "sections.json: section 2 \"Hall\": requriedSectionLevel is 0 but must be 1"},
-        {"\"westwardGrowth\": 8", "\"westwardGrowth\": 4",
+        {2, "westwardGrowth", "4",
          "sections.json: section 2 \"Hall\": westwardGrowth is 4 but must be more than"},
-        {"\"westwardGrowth\": 8", "\"westwardGrowth\": 40",
+        {2, "westwardGrowth", "40",
          "sections.json: section 2 \"Hall\": westwardGrowth is 40 but the land"},
-        {"\"price\": 750", "\"price\": \"750\"",
+        {2, "price", "\"750\"",
          "sections.json: section 2 \"Hall\": field \"price\" must be a whole number"},
-        {"\"westwardGrowth\": 8 }", "\"westwardGrowth\": 8, \"colour\": 1 }",
-         "sections.json: section 2 \"Hall\": "},
+        {2, "colour", "1", "sections.json: section 2 \"Hall\": "},
     };
     for (const auto& broken : cases) {
         SCOPED_TRACE(broken.message);
         try {
-            ParseSections(Replaced(kValid, broken.from, broken.to), "sections.json", {"Frozen"});
+            ParseSections(WithField(broken.stage, broken.field, broken.value), "sections.json",
+                          {"Frozen"});
             ADD_FAILURE() << "the broken file was accepted";
         } catch (const std::runtime_error& refused) {
             EXPECT_EQ(std::string(refused.what()).rfind(broken.message, 0), 0u) << refused.what();
