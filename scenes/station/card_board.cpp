@@ -33,18 +33,18 @@ Text& Bold(Text& text) {
     return text;
 }
 
-Transform& BuildCardBoard(const CardBoard& spec, Transform& hudCanvas, GameStateHandler& store,
+Transform& BuildCardBoard(const CardBoard& shape, Transform& hudCanvas, GameStateHandler& store,
                           Button& opener) {
-    const std::string& prefix = spec.prefix;
+    const std::string& prefix = shape.prefix;
     GameObject& canvas = UiCanvas(prefix + "Canvas", hudCanvas.parent(), kBoardSortingOrder);
     GameObject& pannel = UiFill(prefix + "Pannel", &canvas.transform());
     UiFill(prefix + "Dim", &pannel.transform()).AddComponent<Image>().color = kDim;
-    const float rowWidth = spec.columns * spec.cardSize.x + (spec.columns - 1) * kCardGap;
-    const Vec2 boardSize{rowWidth + 60, spec.cardSize.y + kBoardHeadroom + kBoardFoot};
+    const float rowWidth = shape.columns * shape.cardSize.x + (shape.columns - 1) * kCardGap;
+    const Vec2 boardSize{rowWidth + 60, shape.cardSize.y + kBoardHeadroom + kBoardFoot};
     Image& face = UiImage(prefix + "Board", &pannel.transform(), {{0.5f, 0.5f}, {0, 0}, boardSize},
                           kPanel, true);
     Transform* boardFace = &face.transform();
-    Bold(UiText(prefix + "Title", boardFace, TopCentre(18, {600, 56}), spec.heading, 44, kWhite));
+    Bold(UiText(prefix + "Title", boardFace, TopCentre(18, {600, 56}), shape.heading, 44, kWhite));
     Text& cash = Bold(UiText(prefix + "Cash", boardFace, {{0, 1}, {30, -24}, {300, 44}, {0, 1}}, "",
                              30, kCashGreen, TextAnchor::MiddleLeft));
     store.test_cash_text.emplace_back(&cash);
@@ -52,9 +52,9 @@ Transform& BuildCardBoard(const CardBoard& spec, Transform& hudCanvas, GameState
                              {{1, 1}, {-24, -20}, {150, 56}, {1, 1}}, kCloseRed, "Close", 26);
 
     GameObject& cards =
-        UiPanel(spec.rowName, boardFace,
-                {{0.5f, 0}, {0, kBoardFoot}, {rowWidth, spec.cardSize.y}, {0.5f, 0}});
-    cards.AddComponent<UiListLayout>().step = {spec.cardSize.x + kCardGap, 0};
+        UiPanel(shape.rowName, boardFace,
+                {{0.5f, 0}, {0, kBoardFoot}, {rowWidth, shape.cardSize.y}, {0.5f, 0}});
+    cards.AddComponent<UiListLayout>().step = {shape.cardSize.x + kCardGap, 0};
 
     pannel.SetActive(false);
     Ref<GameObject> screen = &pannel;

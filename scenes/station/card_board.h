@@ -53,7 +53,7 @@ struct CardBoard {
 
 // Builds the board hidden: `opener` shows it and its Close button hides it.
 // Returns the row the cards go in.
-Transform& BuildCardBoard(const CardBoard& spec, Transform& hudCanvas, GameStateHandler& store,
+Transform& BuildCardBoard(const CardBoard& shape, Transform& hudCanvas, GameStateHandler& store,
                           Button& opener);
 
 // A card's face, as the object a card template makes.
