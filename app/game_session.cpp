@@ -16,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "scenes/scenes.h"
+#include "store/section_loader.h"
 #include "store/store_catalogue.h"
 
 namespace rs {
@@ -40,6 +41,7 @@ std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
     // stops the game with its message before a saved game is touched.
     try {
         GameCatalogue();
+        GameSections();
         LoadAdSettings();
     } catch (const std::exception& broken) {
         return fail(1, broken.what());

@@ -7,16 +7,28 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "store/LicensesDisplay.h"
+#include "store/SectionHandler.h"
 #include "store/store_catalogue.h"
 
 namespace rs {
+namespace {
+
+// The expansion screen's cards are drawn again whenever a licence is.
+void RedrawSectionCards() {
+    if (SectionHandler* sections = SectionHandler::instance.get())
+        sections->UpdateDisplay();
+}
+
+}  // namespace
 
 void OrderHandler::Licenses::Save() {
     Prefs::SetInt(title, Purchased);
+    RedrawSectionCards();
 }
 
 void OrderHandler::Licenses::Load() {
     Purchased = Prefs::GetInt(title, 0);
+    RedrawSectionCards();
 }
 
 void OrderHandler::UseCatalogue(const StoreCatalogue& catalogue) {

@@ -3,11 +3,22 @@
 // queue along its west side, the player works behind it on the east), the
 // delivery point in the south-east corner and the first shelf's place in the
 // middle of the floor, where the store's furniture begins. The store's
-// managers (its catalogue, its save, its money) sit under "StoreManagers".
+// managers (its catalogue, its save, its money, its stages) sit under
+// "StoreManagers".
+//
+// The store grows westwards in stages ("Section0" to the last, each with its
+// scenery as its first child): every stage is a whole floor, three walls and
+// a roof, and only the current one is shown. The east front with the
+// entrance, the checkout, the delivery point and the first shelf's place
+// stand where they are whatever the stage; the land west of the store is
+// kept clear of trees for the largest stage.
 //
 // The sliding doors are built open, so the store can be walked into before
 // the doors have their behaviour: leaf 1 closes at local (−0.3, 1.45, −1.5)
 // and opens at (−0.3, 1.45, −4.4); leaf 2 mirrors it on +z.
+
+#include <string>
+#include <vector>
 
 #include "platform/physics/collider.h"
 #include "scenes/station/builder_kit.h"
@@ -16,6 +27,9 @@
 #include "store/GameStateHandler.h"
 #include "store/GameStateSaver.h"
 #include "store/OrderHandler.h"
+#include "store/Section.h"
+#include "store/SectionHandler.h"
+#include "store/section_loader.h"
 #include "store/store_catalogue.h"
 
 namespace rs::station {
@@ -31,55 +45,107 @@ constexpr float kQueueX = 4.8f;
 constexpr float kCounterZ = 39.5f;
 constexpr float kPayingYaw = 103.11418f;
 
-void BuildShell(Transform& root) {
+// Every store wall carries this tag: furniture may not be placed against it.
+constexpr const char* kWallTag = "Wall";
+
+void TagWalls(GameObject& group) {
+    for (Transform* part : group.transform().children())
+        part->gameObject().setTag(kWallTag);
+}
+
+// The area a stage covers: the starting shop, grown westwards.
+layout::Area StageArea(float westwardGrowth) {
+    layout::Area area = layout::kStore;
+    area.minX -= westwardGrowth;
+    return area;
+}
+
+// The east front every stage shares: the shop windows either side of the
+// entrance and the sign above it.
+void BuildFront(Transform& root) {
     const layout::Area& store = layout::kStore;
+    const float midZ = (store.minZ + store.maxZ) * 0.5f;
+    GameObject& front = Group("StoreFront", &root);
+    Transform* walls = &front.transform();
+    WindowedWall("StoreFrontSouth", walls, {store.maxX, store.minZ}, {store.maxX, kDoorSouth},
+                 kFloor, kHeight, 0.8f, 3.4f, kThickness, palette::StoreWall);
+    WindowedWall("StoreFrontNorth", walls, {store.maxX, kDoorNorth}, {store.maxX, store.maxZ},
+                 kFloor, kHeight, 0.8f, 3.4f, kThickness, palette::StoreWall);
+    Wall("StoreDoorLintel", walls, {store.maxX, kDoorSouth}, {store.maxX, kDoorNorth},
+         kFloor + kDoorHeight, kHeight - kDoorHeight, kThickness, palette::StoreWall, Body::None);
+    TagWalls(front);
+    Glow(Box("StoreSign", &root, {store.maxX + 0.2f, kFloor + 4.3f, midZ}, {0.2f, 1.2f, 9},
+             palette::StoreTrim),
+         Dim(palette::StoreTrim, 0.5f));
+    Box("StoreSignStripe", &root, {store.maxX + 0.21f, kFloor + 4.3f, midZ}, {0.21f, 0.3f, 8},
+        palette::BrandWhite);
+}
+
+// One stage's floor, its south, west and north walls and its roof, over
+// `store`. The floor is walkable and takes furniture (it is on the Ground
+// layer the placement's down ray looks for).
+void BuildStageShell(Transform& scenery, const layout::Area& store, const std::string& stage) {
     const float midX = (store.minX + store.maxX) * 0.5f, midZ = (store.minZ + store.maxZ) * 0.5f;
     const Vec2 sw{store.minX, store.minZ}, se{store.maxX, store.minZ};
     const Vec2 nw{store.minX, store.maxZ}, ne{store.maxX, store.maxZ};
-    BoxOn("StoreFloor", &root, {midX, kFloor - 0.3f, midZ},
+    BoxOn("StoreFloor" + stage, &scenery, {midX, kFloor - 0.3f, midZ},
           {store.maxX - store.minX, 0.3f, store.maxZ - store.minZ}, palette::Tile, Body::Floor);
-    Wall("StoreWallSouth", &root, sw, se, kFloor, kHeight, kThickness, palette::StoreWall);
-    Wall("StoreWallNorth", &root, nw, ne, kFloor, kHeight, kThickness, palette::StoreWall);
-    Wall("StoreWallWest", &root, sw, nw, kFloor, kHeight, kThickness, palette::StoreWall);
-    WindowedWall("StoreFrontSouth", &root, se, {store.maxX, kDoorSouth}, kFloor, kHeight, 0.8f,
-                 3.4f, kThickness, palette::StoreWall);
-    WindowedWall("StoreFrontNorth", &root, {store.maxX, kDoorNorth}, ne, kFloor, kHeight, 0.8f,
-                 3.4f, kThickness, palette::StoreWall);
-    Wall("StoreDoorLintel", &root, {store.maxX, kDoorSouth}, {store.maxX, kDoorNorth},
-         kFloor + kDoorHeight, kHeight - kDoorHeight, kThickness, palette::StoreWall, Body::None);
+    GameObject& walls = Group("StoreWalls" + stage, &scenery);
+    Wall("StoreWallSouth" + stage, &walls.transform(), sw, se, kFloor, kHeight, kThickness,
+         palette::StoreWall);
+    Wall("StoreWallNorth" + stage, &walls.transform(), nw, ne, kFloor, kHeight, kThickness,
+         palette::StoreWall);
+    Wall("StoreWallWest" + stage, &walls.transform(), sw, nw, kFloor, kHeight, kThickness,
+         palette::StoreWall);
+    TagWalls(walls);
 
     const float roofBase = kFloor + kHeight;
-    BoxOn("StoreRoof", &root, {midX, roofBase, midZ},
+    BoxOn("StoreRoof" + stage, &scenery, {midX, roofBase, midZ},
           {store.maxX - store.minX + 0.6f, 0.35f, store.maxZ - store.minZ + 0.6f},
           palette::DarkConcrete);
     // A green band round the roof's edge, and a pale ceiling lit by its lamps.
     const Vec2 span{store.maxX - store.minX + 0.6f, store.maxZ - store.minZ + 0.6f};
     constexpr float kBand = 0.1f, kBandHeight = 0.5f;
     for (float side : {-1.0f, 1.0f}) {
-        Box(side < 0 ? "StoreFasciaSouth" : "StoreFasciaNorth", &root,
+        Box((side < 0 ? "StoreFasciaSouth" : "StoreFasciaNorth") + stage, &scenery,
             {midX, roofBase + 0.1f, midZ + side * (span.y + kBand) * 0.5f},
             {span.x + 2 * kBand, kBandHeight, kBand}, palette::StoreTrim);
-        Box(side < 0 ? "StoreFasciaWest" : "StoreFasciaEast", &root,
+        Box((side < 0 ? "StoreFasciaWest" : "StoreFasciaEast") + stage, &scenery,
             {midX + side * (span.x + kBand) * 0.5f, roofBase + 0.1f, midZ},
             {kBand, kBandHeight, span.y}, palette::StoreTrim);
     }
-    Glow(Box("StoreCeiling", &root, {midX, roofBase - 0.005f, midZ},
+    Glow(Box("StoreCeiling" + stage, &scenery, {midX, roofBase - 0.005f, midZ},
              {store.maxX - store.minX - 0.3f, 0.01f, store.maxZ - store.minZ - 0.3f},
              palette::BrandWhite),
          Color(0.3f, 0.3f, 0.3f));
-    Glow(Box("StoreSign", &root, {store.maxX + 0.2f, kFloor + 4.3f, midZ}, {0.2f, 1.2f, 9},
-             palette::StoreTrim),
-         Dim(palette::StoreTrim, 0.5f));
-    Box("StoreSignStripe", &root, {store.maxX + 0.21f, kFloor + 4.3f, midZ}, {0.21f, 0.3f, 8},
-        palette::BrandWhite);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            Glow(Box("StoreLight" + std::to_string(row * 3 + column), &root,
-                     {-7.0f + 7.0f * column, roofBase - 0.03f, 24.0f + 9.0f * row},
-                     {2.4f, 0.04f, 0.5f}, palette::LampLight),
+    // Rows of lamps 7 m apart from the east end, as many as the stage is long.
+    constexpr float kLampLength = 2.4f;
+    int lamp = 0;
+    for (float x = 7; x - kLampLength * 0.5f > store.minX + 0.5f; x -= 7) {
+        for (int row = 0; row < 3; ++row) {
+            Glow(Box("StoreLight" + stage + "_" + std::to_string(lamp++), &scenery,
+                     {x, roofBase - 0.03f, 24.0f + 9.0f * row}, {kLampLength, 0.04f, 0.5f},
+                     palette::LampLight),
                  palette::LampLight);
         }
     }
+}
+
+// One object per stage, its scenery its first child; the section handler
+// shows the current stage's alone.
+std::vector<Ref<Section>> BuildSections(Transform& root) {
+    std::vector<Ref<Section>> sections;
+    const std::vector<SectionEntry>& stages = GameSections();
+    for (size_t i = 0; i < stages.size(); ++i) {
+        const std::string stage = std::to_string(i);
+        GameObject& object = Group("Section" + stage, &root);
+        auto& section = object.AddComponent<Section>();
+        section.UseEntry(stages[i]);
+        GameObject& scenery = Group("Section" + stage + "Scenery", &object.transform());
+        BuildStageShell(scenery.transform(), StageArea(stages[i].westwardGrowth), stage);
+        sections.emplace_back(&section);
+    }
+    return sections;
 }
 
 void BuildEntrance(Transform& root) {
@@ -143,7 +209,7 @@ void BuildCheckout(Transform& root) {
 // The first shelf's place and the store's managers. The furniture itself is
 // laid out when the scene starts: the saved pieces, or in a new game the
 // catalogue's first piece (the shelf) standing on this place.
-void BuildStoreManagers(Transform& root) {
+void BuildStoreManagers(Transform& root, std::vector<Ref<Section>> sections) {
     Marker("StoreShelfPlace", &root, layout::kStoreShelfPlace, layout::kStoreShelfYaw);
     Marker("BoxPoint", &root, {8, kFloor, 22});
 
@@ -153,16 +219,19 @@ void BuildStoreManagers(Transform& root) {
     saver.defaultContainerPosition = layout::kStoreShelfPlace;
     saver.defaultContainerYAngle = layout::kStoreShelfYaw;
     Group("GameStateHandler", &managers).AddComponent<GameStateHandler>();
+    Group("SectionHandler", &managers).AddComponent<SectionHandler>().Sections =
+        std::move(sections);
 }
 
 }  // namespace
 
 void BuildStore() {
     Transform& root = Group("Store", nullptr).transform();
-    BuildShell(root);
+    BuildFront(root);
+    std::vector<Ref<Section>> sections = BuildSections(root);
     BuildEntrance(root);
     BuildCheckout(root);
-    BuildStoreManagers(root);
+    BuildStoreManagers(root, std::move(sections));
 }
 
 }  // namespace rs::station
