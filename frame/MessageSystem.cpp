@@ -37,4 +37,9 @@ void MessageSystem::Message(MessageType, const std::string& msg) {
     time = 0;
 }
 
+void ShowMessage(const std::string& msg) {
+    if (MessageSystem* messages = MessageSystem::instance.get())
+        messages->Message(MessageSystem::MessageType::Log, msg);
+}
+
 }  // namespace rs

@@ -34,4 +34,7 @@ class MessageSystem : public Behaviour {
     void Message(MessageType type, const std::string& msg);
 };
 
+// Shows a log-type message on the scene's banner; nothing when the scene has none.
+void ShowMessage(const std::string& msg);
+
 }  // namespace rs

@@ -12,11 +12,6 @@
 namespace rs {
 namespace {
 
-void Say(const std::string& message) {
-    if (MessageSystem* messages = MessageSystem::instance.get())
-        messages->Message(MessageSystem::MessageType::Log, message);
-}
-
 int LicenceCount() {
     OrderHandler* handler = OrderHandler::instance.get();
     return handler ? handler->licensesNum : 0;
@@ -80,7 +75,7 @@ void LicensesDisplay::Buy() {
     if (licence.Purchased == 1 || handler->licensesNum < licence.requiredLicensesNum)
         return;
     if (store->cash < licence.price) {
-        Say("u don't have enough money");
+        ShowMessage("u don't have enough money");
         return;
     }
     store->ChangeCash(-static_cast<float>(licence.price));
@@ -94,7 +89,7 @@ void LicensesDisplay::Buy() {
     licence.Save();
     handler->UpdateDisplay_Licenses();
     handler->ReCalulate();
-    Say("New Products Avaiable for purchase");
+    ShowMessage("New Products Avaiable for purchase");
 }
 
 }  // namespace rs

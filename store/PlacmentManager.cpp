@@ -172,8 +172,7 @@ void PlacmentManager::PlaceObject() {
 
 void PlacmentManager::RePlaceObject() {
     if (!CanPlace) {
-        if (MessageSystem* messages = MessageSystem::instance.get())
-            messages->Message(MessageSystem::MessageType::Log, kBlockedMessage);
+        ShowMessage(kBlockedMessage);
         return;
     }
     const PreviewSystem* preview = previewSystem.get();

@@ -11,11 +11,6 @@
 namespace rs {
 namespace {
 
-void Say(const std::string& message) {
-    if (MessageSystem* messages = MessageSystem::instance.get())
-        messages->Message(MessageSystem::MessageType::Log, message);
-}
-
 int ShopLevel() {
     GameStateHandler* store = GameStateHandler::instance.get();
     return store ? store->shoplevel : 0;
@@ -74,7 +69,7 @@ void SectionDisplayCard::Buy() {
     if (!section || !handler || !store || !Buyable(*section))
         return;
     if (store->cash < section->price) {
-        Say("u don't have enough money");
+        ShowMessage("u don't have enough money");
         return;
     }
     section->Purchased = 1;
@@ -86,7 +81,7 @@ void SectionDisplayCard::Buy() {
     // Stored and shown now rather than after the frame's updates, so the new
     // stage reaches the store file with its flag and its price.
     handler->StoreCurrentSection();
-    Say("Space Added To Shop");
+    ShowMessage("Space Added To Shop");
 }
 
 }  // namespace rs

@@ -118,8 +118,7 @@ void SectionHandler::MarketButtonCLick() {
         return;
     if (mediationHandler)
         mediationHandler->ShowInterstitial();
-    if (MessageSystem* messages = MessageSystem::instance.get())
-        messages->Message(MessageSystem::MessageType::Log, "Showing Ad...");
+    ShowMessage("Showing Ad...");
 }
 
 int SectionHandler::IndexOf(const Section* section) const {

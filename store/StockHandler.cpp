@@ -20,15 +20,6 @@
 #include "store/pending_order.h"
 
 namespace rs {
-namespace {
-
-void Notify(const std::string& text) {
-    if (MessageSystem::instance)
-        MessageSystem::instance->Message(MessageSystem::MessageType::Log, text);
-}
-
-}  // namespace
-
 void StockHandler::Awake() {
     RegisterOverwrite(instance, *this);
 }
@@ -61,7 +52,7 @@ void StockHandler::Update() {
 
 void StockHandler::AddToCart(const Product& product, int amount) {
     if (start) {
-        Notify("An Order Has All Ready Been Sent");
+        ShowMessage("An Order Has All Ready Been Sent");
         return;
     }
     if (PurchaseCard* line = LineFor(product)) {
@@ -104,7 +95,7 @@ void StockHandler::Buy() {
     if (mediationHandler)
         mediationHandler->ShowInterstitial();
     if (purchaseCards.empty()) {
-        Notify("The Cart Is Empty!!");
+        ShowMessage("The Cart Is Empty!!");
         return;
     }
     GameStateHandler* store = GameStateHandler::instance.get();
@@ -114,7 +105,7 @@ void StockHandler::Buy() {
     }
     const float total = CartTotal();
     if (total > store->cash) {
-        Notify("u don't have enough money");
+        ShowMessage("u don't have enough money");
         return;
     }
     start = true;
@@ -195,7 +186,7 @@ void StockHandler::ResumePendingOrder() {
 
 void StockHandler::Clear() {
     if (start) {
-        Notify("An Order is In progress");
+        ShowMessage("An Order is In progress");
         return;
     }
     for (const Ref<PurchaseCard>& line : purchaseCards) {
@@ -218,7 +209,7 @@ void StockHandler::Done() {
     Prefs::SetString(Keys::PendingOrder, "");
     Prefs::SetFloat(Keys::PendingOrderTime, 0);
     PointGuideLineAtBoxPoint(true);
-    Notify(lines.size() <= 1 ? "Product Has Been Develird" : "Products Has Been Develird");
+    ShowMessage(lines.size() <= 1 ? "Product Has Been Develird" : "Products Has Been Develird");
     Log::Info(ShortestFloat(timeRemaining));
     start = false;
     timeRemaining = 0;
