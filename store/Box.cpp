@@ -192,6 +192,9 @@ void Box::ThrowInHand() {
     transform().SetParent(nullptr, true);
     if (Rigidbody* body = rb.get()) {
         body->isKinematic = false;
+        // The hand's motion is no throw: only the impulse sends the box off.
+        body->setVelocity(Vec3(0));
+        body->setAngularVelocity(Vec3(0));
         const Camera* camera = StoreCamera();
         Vec3 forward = camera ? camera->transform().forward() : Vec3(0);
         const float length = glm::length(forward);

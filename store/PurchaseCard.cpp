@@ -78,7 +78,12 @@ void PurchaseCard::Bought() {
             }
         }
     }
-    StartRoutine(LeaveCartAfterDelivery());
+    // The line is on the stock screen, which is usually closed by the time the
+    // countdown ends; the cart itself is always there to run its leaving.
+    if (stock)
+        stock->StartRoutine(LeaveCartAfterDelivery());
+    else
+        StartRoutine(LeaveCartAfterDelivery());
 }
 
 void PurchaseCard::Refresh() {
@@ -89,7 +94,10 @@ void PurchaseCard::Refresh() {
 }
 
 Routine PurchaseCard::LeaveCartAfterDelivery() {
+    const Ref<PurchaseCard> self = this;
     co_await EndOfFrame();
+    if (!self)
+        co_return;
     if (StockHandler* stock = StockHandler::instance.get()) {
         std::erase_if(stock->purchaseCards,
                       [this](const Ref<PurchaseCard>& line) { return !line || line == this; });

@@ -1,6 +1,9 @@
 #include "scenes/station/delivery_box.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/animation/animator.h"
 #include "platform/graphics/outline.h"
@@ -13,6 +16,7 @@
 namespace rs::station {
 namespace {
 
+constexpr const char* kName = "DeliveryBox";
 constexpr Vec3 kBoxSize{0.6f, 0.4f, 0.5f};
 constexpr float kWall = 0.012f;
 constexpr float kBoxMass = 2;
@@ -79,11 +83,24 @@ void AnimateLid(Animator& animator, Transform& lid) {
     }
 }
 
+// Copies are numbered as they are made, after the highest number among the
+// boxes in the store (hidden ones too): "DeliveryBox1", "DeliveryBox2"…
+std::string NextBoxName() {
+    const std::string prefix = kName;
+    int highest = 0;
+    for (const rs::Box* box : FindObjectsOfType<rs::Box>(true)) {
+        const std::string& name = box->gameObject().name();
+        if (name.starts_with(prefix))
+            highest = std::max(highest, std::atoi(name.c_str() + prefix.size()));
+    }
+    return prefix + std::to_string(highest + 1);
+}
+
 }  // namespace
 
 Template DeliveryBoxTemplate() {
     return []() -> GameObject& {
-        GameObject& object = Group("DeliveryBox", nullptr);
+        GameObject& object = Group(NextBoxName(), nullptr);
         Transform& box = object.transform();
         AddShell(box);
         Transform& lid = AddLid(box);

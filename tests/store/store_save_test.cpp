@@ -17,6 +17,7 @@
 #include "store/GameStateSaver.h"
 #include "store/OrderHandler.h"
 #include "store/StockedShelfSlots.h"
+#include "store/catalogue_records.h"
 #include "store/store_catalogue.h"
 #include "store/store_save_keys.h"
 #include "support/log_capture.h"
@@ -26,14 +27,6 @@ namespace rs::testing {
 namespace {
 
 namespace K = StoreSaveKeys;
-
-const Product& Good(int licence, int index) {
-    return *GameCatalogue().licenses.at(licence).products.products.at(index);
-}
-
-const Product& Furniture(int index) {
-    return *GameCatalogue().Placeables.products.at(index);
-}
 
 // The first good of the catalogue that goes on furniture of this kind: {licence, index}.
 std::pair<int, int> FirstGoodFor(ContainerType type) {
