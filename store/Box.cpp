@@ -91,6 +91,10 @@ void Box::Update() {
         if (ProductDisplay* slot = SlotLookedAt())
             Shelve(*slot);
     }
+    if (settling_ && !inHand && rb && rb->IsSleeping()) {
+        settling_ = false;
+        Save();
+    }
     if (Outline* glow = outline.get())
         glow->width = PointerOver ? kOutlineWidth : 0;
     if (Animator* lid = animator.get())
@@ -229,8 +233,10 @@ void Box::FurniturePlaced() {
 }
 
 void Box::OnCollisionEnter(const Collision&) {
-    if (!givenToPlacement_)
-        Save();
+    if (givenToPlacement_)
+        return;
+    Save();
+    settling_ = true;
 }
 
 void Box::Save() {

@@ -3,8 +3,9 @@
 // carries and the units left in it. The player looks at a box and picks it up
 // (E) into the hand, throws it (Z), or, looking at a shelf slot, sends its
 // units one at a time onto the slot (C). A box is saved (GameStateSaver) when
-// it is delivered, whenever it starts touching something, so a thrown box is
-// saved where it lands, and after each unit leaves it.
+// it is delivered, whenever it starts touching something (so a thrown box is
+// saved where it lands) and again once it lies still there, and after each
+// unit leaves it.
 //
 // A furniture box picked up starts the placement of its piece at once; the
 // hands count as free meanwhile. The box stays saved until the piece stands
@@ -106,6 +107,8 @@ class Box : public StoreLookTarget {
     Quat liftedRotation_{1, 0, 0, 0};
     // A furniture box handed to the placement takes no more keys.
     bool givenToPlacement_ = false;
+    // Touched down and still moving: saved again once it lies still.
+    bool settling_ = false;
 };
 
 }  // namespace rs

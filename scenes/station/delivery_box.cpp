@@ -17,15 +17,18 @@ namespace rs::station {
 namespace {
 
 constexpr const char* kName = "DeliveryBox";
-constexpr Vec3 kBoxSize{0.6f, 0.4f, 0.5f};
+constexpr Vec3 kBoxSize{0.5f, 0.3f, 0.42f};
 constexpr float kWall = 0.012f;
 constexpr float kBoxMass = 2;
 constexpr Color kCardboard = Color::FromBytes(190, 146, 92);
 constexpr Color kInside = Color::FromBytes(160, 118, 70);
 constexpr Color kTape = Color::FromBytes(150, 110, 66);
 // The goods sit in the box as they stand on a shelf slot, shrunk so the
-// widest slot (0.8 m) fits between the walls.
-constexpr float kGoodsScale = 0.7f;
+// widest slot (0.8 m) fits between the walls and the tallest under the rim.
+constexpr float kGoodsScale = 0.55f;
+// The goods stand on a false floor this high, so from the hand the player
+// sees them over the near wall.
+constexpr float kGoodsFloor = 0.12f;
 // The lid swings back over its hinge on the far top edge.
 constexpr Vec3 kLidOpen{110, 0, 0};
 constexpr Vec3 kLidShut{0, 0, 0};
@@ -50,7 +53,9 @@ std::shared_ptr<const AnimatorController> LidController() {
 void AddShell(Transform& box) {
     const Vec3 h = kBoxSize * 0.5f;
     Box("DeliveryBoxBottom", &box, {0, -h.y + kWall / 2, 0}, {kBoxSize.x, kWall, kBoxSize.z},
-        kInside);
+        kCardboard);
+    Box("DeliveryBoxFloor", &box, {0, -h.y + kGoodsFloor - kWall / 2, 0},
+        {kBoxSize.x - 2 * kWall, kWall, kBoxSize.z - 2 * kWall}, kInside);
     Box("DeliveryBoxFront", &box, {0, 0, h.z - kWall / 2}, {kBoxSize.x, kBoxSize.y, kWall},
         kCardboard);
     Box("DeliveryBoxBack", &box, {0, 0, -h.z + kWall / 2}, {kBoxSize.x, kBoxSize.y, kWall},
@@ -104,7 +109,7 @@ Template DeliveryBoxTemplate() {
         Transform& box = object.transform();
         AddShell(box);
         Transform& lid = AddLid(box);
-        GameObject& goods = Group("container", &box, {0, -kBoxSize.y / 2 + kWall, 0});
+        GameObject& goods = Group("container", &box, {0, -kBoxSize.y / 2 + kGoodsFloor, 0});
         goods.transform().setLocalScale(Vec3(kGoodsScale));
 
         auto& shell = object.AddComponent<BoxCollider>();

@@ -266,13 +266,16 @@ TEST_F(DeliveryBoxTest, the_last_unit_empties_the_box_and_then_c_says_box_is_emp
 TEST_F(DeliveryBoxTest, a_thrown_box_leaves_the_hand_and_is_saved_where_it_lands) {
     Box& box = DeliverOne(Good(0, 0));
     PickUp(box);
+    // Level, towards the open floor in the middle of the store.
+    const Vec3 eye = object("PlayerCamera").transform().position();
+    LookAt({0, eye.y, 33});
     const Vec3 from = box.transform().position();
     Press(KeyCode::Z);
     EXPECT_FALSE(box.inHand);
     EXPECT_FALSE(input().inhand);
     EXPECT_EQ(box.transform().parent(), nullptr);
     EXPECT_TRUE(box.GetComponent<Collider>()->enabled());
-    runFor(3);
+    runFor(1.5);
 
     const std::string prefix = K::BoxPrefix(Index(box));
     const Vec3 saved{Prefs::GetFloat(K::Field(prefix, K::PosX)),
@@ -281,8 +284,12 @@ TEST_F(DeliveryBoxTest, a_thrown_box_leaves_the_hand_and_is_saved_where_it_lands
     EXPECT_GT(glm::distance(Vec3(saved.x, 0, saved.z), Vec3(from.x, 0, from.z)), 1)
         << "thrown forward";
     EXPECT_LT(saved.y, -10.5f) << "saved on the floor, not in the air";
-    // Where it first touched down, and it may have slid on a little since.
-    EXPECT_LT(glm::distance(saved, box.transform().position()), 1.5f);
+    // Saved where it first touched down, and again once it lies still.
+    runFor(4);
+    const Vec3 rest{Prefs::GetFloat(K::Field(prefix, K::PosX)),
+                    Prefs::GetFloat(K::Field(prefix, K::PosY)),
+                    Prefs::GetFloat(K::Field(prefix, K::PosZ))};
+    EXPECT_LT(glm::distance(rest, box.transform().position()), 1e-3f);
 }
 
 // The placement itself is another part of the store; its manager only has to be there.
