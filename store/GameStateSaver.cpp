@@ -12,12 +12,35 @@
 #include "store/ProductType.h"
 #include "store/StockedShelfSlots.h"
 #include "store/saved_entry.h"
+#include "store/saved_total.h"
 #include "store/store_save_keys.h"
+#include "store/stored_value.h"
 
 namespace rs {
 namespace {
 
 namespace K = StoreSaveKeys;
+
+constexpr std::string_view kContainerFields[] = {K::P, K::PosX, K::PosY, K::PosZ, K::YAngle};
+constexpr std::string_view kBoxFields[] = {K::Type,   K::P,     K::L,    K::ItemsAvailable,
+                                           K::PosX,   K::PosY,  K::PosZ, K::XAngle,
+                                           K::YAngle, K::ZAngle};
+constexpr std::string_view kContainerPrefix = "C";
+constexpr std::string_view kBoxPrefix = "Box";
+
+const SavedKind kSavedFurniture{Keys::TotalContainers, kContainerPrefix, kContainerFields,
+                                "saved furniture"};
+const SavedKind kSavedBoxes{Keys::TotalBoxes, kBoxPrefix, kBoxFields, "saved delivery boxes"};
+
+// Carries a saved box's keys, as they are, to another index.
+void MoveSavedBox(int from, int to) {
+    const std::string source = K::BoxPrefix(from);
+    const std::string target = K::BoxPrefix(to);
+    for (std::string_view field : kBoxFields) {
+        if (std::optional<PrefValue> value = StoredValue(K::Field(source, field)))
+            StoreValue(K::Field(target, field), *value);
+    }
+}
 
 template <class T>
 int IndexOf(const std::vector<Ref<T>>& list, const T* item) {
@@ -185,27 +208,57 @@ void GameStateSaver::SetBox(Box& box) {
 }
 
 void GameStateSaver::UpdateBoxes() {
-    std::erase_if(Boxes, [](const Ref<Box>& box) { return !box; });
-    if (Boxes.empty()) {
-        Prefs::SetInt(Keys::TotalBoxes, 0);
-        return;
+    std::vector<Ref<Box>> kept;
+    std::vector<UnreadBox> unread;
+    auto next = unreadBoxes_.begin();
+    for (size_t i = 0; i < Boxes.size(); ++i) {
+        if (next != unreadBoxes_.end() && next->listed == i) {
+            // Nothing in the game knows that box, but its keys are the player's.
+            const int to = static_cast<int>(kept.size());
+            if (next->savedAt != to)
+                MoveSavedBox(next->savedAt, to);
+            unread.push_back({kept.size(), to});
+            kept.emplace_back();
+            ++next;
+        } else if (Boxes[i]) {
+            kept.push_back(Boxes[i]);
+        }
     }
-    // SetBox may not add to the list while it is walked; these are all listed already.
-    const std::vector<Ref<Box>> boxes = Boxes;
-    for (const Ref<Box>& box : boxes)
-        SetBox(*box);
+    Boxes = std::move(kept);
+    unreadBoxes_ = std::move(unread);
+    for (size_t i = 0; i < Boxes.size(); ++i) {
+        if (Box* box = Boxes[i].get())
+            SetBox(*box);
+    }
+    Prefs::SetInt(Keys::TotalBoxes, static_cast<int>(Boxes.size()));
 }
 
 void GameStateSaver::RemoveBox(const Ref<Box>& box) {
-    std::erase(Boxes, box);
+    // `box` may be an entry of Boxes itself, which the erase moves.
+    const Ref<Box> leaving = box;
+    const auto found =
+        leaving.id() == ObjectId{} ? Boxes.end() : std::find(Boxes.begin(), Boxes.end(), leaving);
+    if (found != Boxes.end()) {
+        const size_t index = static_cast<size_t>(found - Boxes.begin());
+        Boxes.erase(found);
+        for (UnreadBox& unread : unreadBoxes_) {
+            if (unread.listed > index)
+                --unread.listed;
+        }
+    }
     UpdateBoxes();
+}
+
+void GameStateSaver::HoldUnreadBox() {
+    unreadBoxes_.push_back({Boxes.size(), static_cast<int>(Boxes.size())});
+    Boxes.emplace_back();
 }
 
 void GameStateSaver::LoadContainers() {
     OrderHandler* catalogues = Catalogues();
     if (!catalogues)
         return;
-    const int total = Prefs::GetInt(Keys::TotalContainers);
+    const int total = ReadSavedTotal(kSavedFurniture);
     for (int i = 0; i < total; ++i) {
         const std::string prefix = K::ContainerPrefix(i);
         SavedEntry entry(prefix, "saved furniture " + prefix);
@@ -279,25 +332,33 @@ void GameStateSaver::LoadBox() {
     OrderHandler* catalogues = Catalogues();
     if (!catalogues)
         return;
-    const int total = Prefs::GetInt(Keys::TotalBoxes);
+    const int total = ReadSavedTotal(kSavedBoxes);
     if (total <= 0)
         return;
     if (!deliveryBox) {
         Log::Warning(std::to_string(total) +
                      " saved delivery boxes stay in the save but are not rebuilt: the store has "
                      "no delivery box template");
+        for (int i = 0; i < total; ++i)
+            HoldUnreadBox();
         return;
     }
+    // Rebuilt boxes join the saved list at once, each under its saved index,
+    // so a box leaving the list rewrites the others rather than forgetting them.
     for (int i = 0; i < total; ++i) {
         const std::string prefix = K::BoxPrefix(i);
         SavedEntry entry(prefix, "saved delivery box " + prefix);
-        RestoreBox(entry, *catalogues);
-        if (!entry.ok())
-            Log::Warning(entry.SkippedMessage("the other boxes are rebuilt"));
+        if (Box* box = RestoreBox(entry, *catalogues)) {
+            Boxes.emplace_back(box);
+            continue;
+        }
+        Log::Warning(entry.SkippedMessage(
+            "its keys and its place in the save are kept, and the other boxes are rebuilt"));
+        HoldUnreadBox();
     }
 }
 
-void GameStateSaver::RestoreBox(SavedEntry& entry, const OrderHandler& catalogues) {
+Box* GameStateSaver::RestoreBox(SavedEntry& entry, const OrderHandler& catalogues) {
     const Vec3 position = ReadPosition(entry);
     const Vec3 angles{entry.Float(K::XAngle), entry.Float(K::YAngle), entry.Float(K::ZAngle)};
     const std::string type = entry.Text(K::Type);
@@ -314,19 +375,20 @@ void GameStateSaver::RestoreBox(SavedEntry& entry, const OrderHandler& catalogue
                            "the furniture catalogue");
     }
     if (!entry.ok())
-        return;
+        return nullptr;
     GameObject& made = Instantiate(deliveryBox, position, QuatFromEuler(angles));
     auto* box = made.GetComponent<Box>();
     if (!box) {
         entry.Reject(K::Type, "could not be rebuilt: the delivery box template makes \"" +
                                   made.name() + "\" without a Box");
         Destroy(made);
-        return;
+        return nullptr;
     }
     box->productTypeInHand = *kind;
     box->productInHand = product;
     if (*kind == ProductType::Product)
         box->itemsAvailable = units;
+    return box;
 }
 
 void GameStateSaver::LoadProducts() {

@@ -15,10 +15,10 @@
 //
 // A saved object whose keys are missing, of the wrong kind or name a record
 // the catalogue no longer has is skipped with a warning naming the key; its
-// keys are left alone and a broken piece of furniture keeps its index, so
-// nothing else in the save moves. The goods and furniture are named by
-// index into the order handler's catalogues, which it must hold before the
-// scene starts.
+// keys are left alone and it keeps its index (a broken box's keys move with
+// it when the boxes before it leave), so nothing else in the save moves. The
+// totals are read as far as the save bears them out (saved_total.h). The goods and furniture are
+// named by index into the order handler's catalogues, which it must hold before the scene starts.
 
 #include <string>
 #include <vector>
@@ -44,7 +44,8 @@ class GameStateSaver : public ShelfSlotSaver {
     // Every placed piece of furniture in order of placement. An entry that
     // could not be rebuilt stays as an empty reference, holding its index.
     std::vector<Ref<ProductContainer>> Containers;
-    // Every saved delivery box.
+    // Every saved delivery box, the rebuilt ones in their saved order. A saved
+    // box that could not be rebuilt stays as an empty reference, holding its index.
     std::vector<Ref<Box>> Boxes;
 
     // Where a new game's store stands its first piece of furniture, and its
@@ -68,7 +69,6 @@ class GameStateSaver : public ShelfSlotSaver {
     // Rewrites every box of Boxes under its current index (destroyed ones
     // are dropped first); "TotalBoxes" = 0 when none is left.
     void UpdateBoxes();
-    // Takes a box out of Boxes and rewrites the rest.
     // Takes a box off Boxes (the bin's, which may be gone by now) and rewrites the rest.
     void RemoveBox(const Ref<Box>& box);
 
@@ -84,10 +84,20 @@ class GameStateSaver : public ShelfSlotSaver {
                                             std::string& problem);
     ProductContainer* RestoreContainer(SavedEntry& entry, const OrderHandler& catalogues);
     void PlaceDefaultContainer(const OrderHandler& catalogues);
-    void RestoreBox(SavedEntry& entry, const OrderHandler& catalogues);
+    Box* RestoreBox(SavedEntry& entry, const OrderHandler& catalogues);
+    // Holds the index of a saved box that is not rebuilt.
+    void HoldUnreadBox();
     void RestoreSlot(int container, int slot, const OrderHandler& catalogues);
 
     bool missingCataloguesLogged_ = false;
+    // A saved box that was not rebuilt: its place in Boxes, and the index its
+    // keys are saved under until the next rewrite moves them there.
+    struct UnreadBox {
+        size_t listed;
+        int savedAt;
+    };
+    // In the order of Boxes.
+    std::vector<UnreadBox> unreadBoxes_;
 };
 
 }  // namespace rs

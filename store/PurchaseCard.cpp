@@ -7,6 +7,7 @@
 #include "platform/format.h"
 #include "platform/log.h"
 #include "store/Box.h"
+#include "store/GameStateSaver.h"
 #include "store/OrderHandler.h"
 #include "store/StockHandler.h"
 
@@ -63,16 +64,26 @@ void PurchaseCard::Bought() {
         const Vec3 at = stock->BoxPoint->position() + Vec3(0, StockHandler::kDropHeight, 0);
         const Quat turn = stock->BoxPoint->rotation();
         const int units = UnitPositionsIn(*product);
+        GameStateSaver* saver = GameStateSaver::instance.get();
         for (int k = 0; static_cast<float>(k) < totalAmount; ++k) {
             GameObject& made = Instantiate(stock->Box, at, turn);
             if (auto* box = made.GetComponent<rs::Box>()) {
                 box->productInHand = product;
                 box->productTypeInHand = product->productType;
                 box->itemsAvailable = units;
+                // Saved as it is dropped: the delivery reaches the store file
+                // in one frame, and a box still falling is not lost.
+                if (saver)
+                    saver->SetBox(*box);
             }
         }
     }
-    StartRoutine(LeaveCartAfterDelivery());
+    // The line is on the stock screen, which is usually closed by the time the
+    // countdown ends; the cart itself is always there to run its leaving.
+    if (stock)
+        stock->StartRoutine(LeaveCartAfterDelivery());
+    else
+        StartRoutine(LeaveCartAfterDelivery());
 }
 
 void PurchaseCard::Refresh() {
@@ -83,7 +94,10 @@ void PurchaseCard::Refresh() {
 }
 
 Routine PurchaseCard::LeaveCartAfterDelivery() {
+    const Ref<PurchaseCard> self = this;
     co_await EndOfFrame();
+    if (!self)
+        co_return;
     if (StockHandler* stock = StockHandler::instance.get()) {
         std::erase_if(stock->purchaseCards,
                       [this](const Ref<PurchaseCard>& line) { return !line || line == this; });

@@ -17,6 +17,7 @@
 #include "store/GameStateSaver.h"
 #include "store/OrderHandler.h"
 #include "store/StockedShelfSlots.h"
+#include "store/catalogue_records.h"
 #include "store/store_catalogue.h"
 #include "store/store_save_keys.h"
 #include "support/log_capture.h"
@@ -26,14 +27,6 @@ namespace rs::testing {
 namespace {
 
 namespace K = StoreSaveKeys;
-
-const Product& Good(int licence, int index) {
-    return *GameCatalogue().licenses.at(licence).products.products.at(index);
-}
-
-const Product& Furniture(int index) {
-    return *GameCatalogue().Placeables.products.at(index);
-}
 
 // The first good of the catalogue that goes on furniture of this kind: {licence, index}.
 std::pair<int, int> FirstGoodFor(ContainerType type) {
@@ -372,8 +365,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenEntry{"furniture_turned_by_no_number",
                     [] { Prefs::SetFloat("C2yAngle", std::numeric_limits<float>::quiet_NaN()); },
                     "C2yAngle", 2},
-        BrokenEntry{"furniture_counted_but_never_saved",
-                    [] { Prefs::SetInt("TotalContainers", 4); }, "C3PosX"},
         BrokenEntry{"stock_of_a_licence_that_is_not_there", [] { Prefs::SetInt("1/0L", 7); },
                     "1/0L", -1, "1/0"},
         BrokenEntry{"stock_beyond_its_licence", [] { Prefs::SetInt("0/0P", 40); }, "0/0P", -1,
@@ -497,7 +488,7 @@ TEST_F(SmallStore, a_box_leaving_the_middle_moves_the_rest_up_and_the_old_last_k
     EXPECT_EQ(Prefs::GetInt("TotalBoxes"), 0);
 }
 
-TEST_F(SmallStore, boxes_come_back_where_they_lay_and_join_the_save_only_when_saved_again) {
+TEST_F(SmallStore, boxes_come_back_where_they_lay_and_join_the_save_at_once_in_their_order) {
     const Product& goods = Good(0, 3);
     Box& carton = MakeBox(goods, ProductType::Product, 5, {4, 0.5f, -2}, {0, 45, 0});
     Box& crate = MakeBox(Furniture(1), ProductType::Displayer, 1, {-3, 0.5f, 6}, {90, 0, 15});
@@ -505,9 +496,8 @@ TEST_F(SmallStore, boxes_come_back_where_they_lay_and_join_the_save_only_when_sa
     saver->SetBox(crate);
 
     Reload();
-    std::vector<Box*> rebuilt = FindObjectsOfType<Box>();
-    ASSERT_EQ(rebuilt.size(), 2u);
-    EXPECT_TRUE(saver->Boxes.empty());
+    EXPECT_EQ(FindObjectsOfType<Box>().size(), 2u);
+    ASSERT_EQ(saver->Boxes.size(), 2u);
     EXPECT_EQ(Prefs::GetInt("TotalBoxes"), 2);
     const struct {
         const Product* product;
@@ -516,17 +506,108 @@ TEST_F(SmallStore, boxes_come_back_where_they_lay_and_join_the_save_only_when_sa
         Vec3 at, angles;
     } expected[] = {{&goods, ProductType::Product, 5, {4, 0.5f, -2}, {0, 45, 0}},
                     {&Furniture(1), ProductType::Displayer, 1, {-3, 0.5f, 6}, {90, 0, 15}}};
-    for (const auto& box : expected) {
-        SCOPED_TRACE(box.product->Name);
-        auto match = std::find_if(rebuilt.begin(), rebuilt.end(),
-                                  [&](Box* b) { return b->productInHand == box.product; });
-        ASSERT_NE(match, rebuilt.end());
-        EXPECT_EQ((*match)->productTypeInHand, box.type);
-        EXPECT_EQ((*match)->itemsAvailable, box.units);
-        EXPECT_LT(glm::distance((*match)->transform().position(), box.at), 1e-4f);
-        EXPECT_LT(AngleBetween((*match)->transform().rotation(), QuatFromEuler(box.angles)), 0.01f);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE("Box" + std::to_string(i));
+        const Box& back = *saver->Boxes[i];
+        EXPECT_EQ(back.productInHand, expected[i].product);
+        EXPECT_EQ(back.productTypeInHand, expected[i].type);
+        EXPECT_EQ(back.itemsAvailable, expected[i].units);
+        EXPECT_LT(glm::distance(back.transform().position(), expected[i].at), 1e-4f);
+        EXPECT_LT(AngleBetween(back.transform().rotation(), QuatFromEuler(expected[i].angles)),
+                  0.01f);
     }
 }
+
+TEST_F(SmallStore, binning_one_rebuilt_box_keeps_the_others_saved) {
+    for (int i = 0; i < 3; ++i)
+        saver->SetBox(MakeBox(Good(0, i), ProductType::Product, i + 1, {1.0f * i, 0, 0}, {}));
+    Reload();
+    ASSERT_EQ(saver->Boxes.size(), 3u);
+    saver->RemoveBox(saver->Boxes[1]);  // as the bin does
+    EXPECT_EQ(Prefs::GetInt("TotalBoxes"), 2);
+
+    Reload();
+    ASSERT_EQ(saver->Boxes.size(), 2u);
+    EXPECT_EQ(saver->Boxes[0]->productInHand, &Good(0, 0));
+    EXPECT_EQ(saver->Boxes[1]->productInHand, &Good(0, 2));
+    EXPECT_EQ(saver->Boxes[1]->itemsAvailable, 3);
+}
+
+TEST_F(SmallStore, a_box_that_cannot_be_rebuilt_keeps_its_keys_when_the_boxes_before_it_go) {
+    for (int i = 0; i < 3; ++i)
+        saver->SetBox(MakeBox(Good(0, i), ProductType::Product, i + 1, {1.0f * i, 0, 0}, {}));
+    Prefs::SetInt("Box1L", 9);  // a licence the catalogue does not have (yet)
+    Reload();
+    ASSERT_EQ(saver->Boxes.size(), 3u);
+    EXPECT_FALSE(saver->Boxes[1]);
+
+    saver->RemoveBox(saver->Boxes[0]);
+    EXPECT_EQ(Prefs::GetInt("TotalBoxes"), 2);
+    EXPECT_EQ(Prefs::GetInt("Box0L"), 9) << "the unread box moved up with its keys";
+    EXPECT_EQ(Prefs::GetInt("Box0itemsAvailable"), 2);
+    EXPECT_EQ(Prefs::GetInt("Box1P"), 2);
+    // A new box takes the next index, not the unread box's.
+    Box& added = MakeBox(Good(0, 4), ProductType::Product, 4, {}, {});
+    saver->SetBox(added);
+    EXPECT_EQ(Prefs::GetInt("TotalBoxes"), 3);
+    EXPECT_EQ(Prefs::GetInt("Box2P"), 4);
+    EXPECT_EQ(Prefs::GetInt("Box0L"), 9);
+}
+
+// A total stored as something else than a sane whole number.
+struct BrokenTotal {
+    const char* name;
+    std::function<void()> breakIt;
+    const char* key;
+};
+
+void PrintTo(const BrokenTotal& total, std::ostream* out) {
+    *out << total.name;
+}
+
+class StoreBrokenTotal : public SmallStore, public ::testing::WithParamInterface<BrokenTotal> {};
+
+TEST_P(StoreBrokenTotal, warns_once_naming_the_key_and_keeps_every_saved_entry) {
+    saver->SetContainer(*Instantiate(Furniture(1).Mesh, {5, 0, 5}, Quat(1, 0, 0, 0))
+                             .GetComponent<ProductContainer>());
+    saver->Containers.back()->product = &Furniture(1);
+    saver->SetContainer(*saver->Containers.back());
+    Prefs::SetInt("C1P", 1);
+    saver->SetBox(MakeBox(Good(0, 0), ProductType::Product, 5, {1, 0, 0}, {}));
+    saver->SetBox(MakeBox(Good(0, 1), ProductType::Product, 6, {2, 0, 0}, {}));
+    GetParam().breakIt();
+    Reload();
+
+    EXPECT_EQ(log.Count(LogLevel::Warning, {"\"" + std::string(GetParam().key) + "\""}), 1);
+    ASSERT_EQ(saver->Containers.size(), 2u);
+    EXPECT_TRUE(saver->Containers[1]);
+    ASSERT_EQ(saver->Boxes.size(), 2u);
+    EXPECT_EQ(saver->Boxes[1]->itemsAvailable, 6);
+    // The next save writes on after them, and a whole number again.
+    saver->SetBox(MakeBox(Good(0, 2), ProductType::Product, 7, {3, 0, 0}, {}));
+    EXPECT_EQ(Stored("TotalBoxes"), "int 3");
+    EXPECT_EQ(Prefs::GetInt("Box1itemsAvailable"), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Totals, StoreBrokenTotal,
+    ::testing::Values(
+        BrokenTotal{"boxes_as_a_whole_float", [] { Prefs::SetFloat("TotalBoxes", 2); },
+                    "TotalBoxes"},
+        BrokenTotal{"boxes_as_a_broken_float", [] { Prefs::SetFloat("TotalBoxes", 1.5f); },
+                    "TotalBoxes"},
+        BrokenTotal{"boxes_as_text", [] { Prefs::SetString("TotalBoxes", "two"); }, "TotalBoxes"},
+        BrokenTotal{"boxes_below_zero", [] { Prefs::SetInt("TotalBoxes", -3); }, "TotalBoxes"},
+        BrokenTotal{"boxes_beyond_any_saved",
+                    [] { Prefs::SetInt("TotalBoxes", std::numeric_limits<int>::max()); },
+                    "TotalBoxes"},
+        BrokenTotal{"furniture_as_a_whole_float", [] { Prefs::SetFloat("TotalContainers", 2); },
+                    "TotalContainers"},
+        BrokenTotal{"furniture_as_text", [] { Prefs::SetString("TotalContainers", "2"); },
+                    "TotalContainers"},
+        BrokenTotal{"furniture_counted_but_never_saved",
+                    [] { Prefs::SetInt("TotalContainers", 4); }, "TotalContainers"}),
+    [](const ::testing::TestParamInfo<BrokenTotal>& info) { return info.param.name; });
 
 TEST_F(SmallStore, restored_stock_joins_the_shelf_slots_shoppers_choose_from) {
     ASSERT_EQ(saver->Containers.size(), 1u);
