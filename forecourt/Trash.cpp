@@ -49,8 +49,7 @@ void Trash::OnCollisionEnter(const Collision& collision) {
     if (std::find(swallowing_.begin(), swallowing_.end(), seen) != swallowing_.end())
         return;
     if (box->itemsAvailable > 0) {
-        if (MessageSystem* messages = MessageSystem::instance.get())
-            messages->Message(MessageSystem::MessageType::Log, "there are products in that box");
+        ShowMessage("there are products in that box");
         return;
     }
     Swallow(*box);

@@ -23,11 +23,6 @@ namespace {
 
 constexpr float kShortestDirection = 0.00001f;
 
-void Notify(const std::string& text) {
-    if (MessageSystem* messages = MessageSystem::instance.get())
-        messages->Message(MessageSystem::MessageType::Log, text);
-}
-
 bool KeyDown(KeyCode key) {
     return Engine::Current().input().GetKeyDown(key);
 }
@@ -50,6 +45,11 @@ void SetCarrying(bool carrying) {
 bool Carrying() {
     const InputManager* input = InputManager::instance.get();
     return input && input->inhand;
+}
+
+bool Placing() {
+    const PlacmentManager* placement = PlacmentManager::instance.get();
+    return placement && placement->placementUnderWay();
 }
 
 // The store's centre look ray against the boxes and shelf slots.
@@ -81,7 +81,8 @@ void Box::Awake() {
 
 void Box::Update() {
     PointerOver = LooksAtThisBox();
-    if (PointerOver && !inHand && KeyDown(KeyCode::E) && !Carrying()) {
+    // The hands are on the piece while furniture is placed.
+    if (PointerOver && !inHand && KeyDown(KeyCode::E) && !Carrying() && !Placing()) {
         PointGuideLineAtFirstShelf();
         MouseButtonDown();
     }
@@ -116,7 +117,7 @@ ProductDisplay* Box::SlotLookedAt() const {
 
 void Box::Shelve(ProductDisplay& slot) {
     if (itemsAvailable <= 0) {
-        Notify("Box is empty");
+        ShowMessage("Box is empty");
         return;
     }
     const ProductContainer* furniture = slot.productContainer.get();
@@ -124,7 +125,7 @@ void Box::Shelve(ProductDisplay& slot) {
                       furniture->containerType == productInHand->requriedContainerType &&
                       (!slot.pointParent || slot.product == productInHand);
     if (!fits) {
-        Notify("U Can't Place Here");
+        ShowMessage("U Can't Place Here");
         return;
     }
     slot.product = productInHand;
@@ -134,7 +135,7 @@ void Box::Shelve(ProductDisplay& slot) {
     if (slot.CanGetNextPos())
         PlaceInHand(slot);
     else
-        Notify("U Can't Place Here");
+        ShowMessage("U Can't Place Here");
 }
 
 void Box::PointGuideLineAtFirstShelf() const {

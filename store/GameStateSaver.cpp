@@ -386,8 +386,10 @@ Box* GameStateSaver::RestoreBox(SavedEntry& entry, const OrderHandler& catalogue
     }
     box->productTypeInHand = *kind;
     box->productInHand = product;
-    if (*kind == ProductType::Product)
-        box->itemsAvailable = units;
+    // A furniture box holds its piece as it did when it was delivered; left at
+    // the template's count of none it would read as empty, and the bin takes
+    // empty boxes.
+    box->itemsAvailable = *kind == ProductType::Product ? units : UnitPositionsIn(*product);
     return box;
 }
 

@@ -36,4 +36,7 @@ struct Product {
     int totalUnitsInShelf = 0;
 };
 
+// The unit positions of a record's slot template: what one delivered box of it holds.
+int UnitPositionsIn(const Product& product);
+
 }  // namespace rs

@@ -12,21 +12,6 @@
 #include "store/StockHandler.h"
 
 namespace rs {
-namespace {
-
-// The unit positions of the good's slot template: what one box holds.
-int UnitPositionsIn(const Product& product) {
-    if (!product.DisplayPoints)
-        return 0;
-    GameObject& probe = Instantiate(product.DisplayPoints);
-    probe.SetActive(false);
-    const int count = static_cast<int>(probe.transform().childCount());
-    Destroy(probe);
-    return count;
-}
-
-}  // namespace
-
 float PurchaseCard::BoxPrice(const Product& product) {
     return product.price * static_cast<float>(product.totalUnitsInShelf);
 }

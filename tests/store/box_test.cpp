@@ -292,15 +292,7 @@ TEST_F(DeliveryBoxTest, a_thrown_box_leaves_the_hand_and_is_saved_where_it_lands
     EXPECT_LT(glm::distance(rest, box.transform().position()), 1e-3f);
 }
 
-// The placement itself is another part of the store; its manager only has to be there.
-class FurnitureBoxTest : public DeliveryBoxTest {
-  protected:
-    void SetUp() override {
-        DeliveryBoxTest::SetUp();
-        make("PlacmentManager").AddComponent<PlacmentManager>();
-        runFrames(1);
-    }
-};
+using FurnitureBoxTest = DeliveryBoxTest;
 
 TEST_F(FurnitureBoxTest, stays_saved_while_its_piece_is_placed_and_leaves_the_save_once_it_stands) {
     Box& goods = DeliverOne(Good(0, 0));
@@ -311,8 +303,11 @@ TEST_F(FurnitureBoxTest, stays_saved_while_its_piece_is_placed_and_leaves_the_sa
     PickUp(crate);
 
     EXPECT_FALSE(input().inhand) << "the hands are free for the placement";
+    EXPECT_TRUE(PlacmentManager::instance->placementUnderWay());
     EXPECT_FALSE(crate.GetComponent<Collider>()->enabled());
     EXPECT_EQ(Prefs::GetInt("TotalBoxes"), 2) << "still saved";
+    PickUp(goods);
+    EXPECT_FALSE(goods.inHand) << "no box is picked up while a piece is placed";
     Press(KeyCode::Z);
     EXPECT_EQ(crate.transform().parent(), GameStateHandler::instance->Hand.get()) << "not thrown";
     runFor(2.8);
@@ -353,8 +348,8 @@ TEST_F(FurnitureBoxTest, quitting_during_the_placement_brings_the_box_back_where
     std::vector<Box*> back = FindObjectsOfType<Box>();
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0]->productInHand, &Furniture(1));
+    EXPECT_EQ(back[0]->itemsAvailable, 1) << "still holds its piece, so the bin refuses it";
     EXPECT_LT(glm::distance(back[0]->transform().position(), lay), 0.05f);
-    make("PlacmentManager").AddComponent<PlacmentManager>();
     runFor(1);
     PickUp(*back[0]);
     EXPECT_FALSE(back[0]->GetComponent<Collider>()->enabled()) << "picked up again";
