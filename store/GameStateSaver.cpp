@@ -51,6 +51,13 @@ int IndexOf(const std::vector<Ref<T>>& list, const T* item) {
     return -1;
 }
 
+// A saved piece is known by its save name, its object too ("C0", "C1"…), so
+// two pieces of one kind can be told apart in the scene.
+void NameSaved(ProductContainer& container, const std::string& prefix) {
+    container.Name = prefix;
+    container.gameObject().setName(prefix);
+}
+
 void SavePosition(const std::string& prefix, const Vec3& position) {
     Prefs::SetFloat(K::Field(prefix, K::PosX), position.x);
     Prefs::SetFloat(K::Field(prefix, K::PosY), position.y);
@@ -154,7 +161,7 @@ void GameStateSaver::SetContainer(ProductContainer& container) {
         prefix = K::ContainerPrefix(index);
     }
     Prefs::SetInt(Keys::TotalContainers, static_cast<int>(Containers.size()));
-    container.Name = prefix;
+    NameSaved(container, prefix);
     SavePosition(prefix, container.transform().position());
     Prefs::SetFloat(K::Field(prefix, K::YAngle), container.transform().eulerAngles().y);
 }
@@ -270,7 +277,7 @@ void GameStateSaver::LoadContainers() {
             Containers.emplace_back();
             continue;
         }
-        container->Name = prefix;
+        NameSaved(*container, prefix);
         Containers.emplace_back(container);
     }
     const bool anyPlaced = std::any_of(Containers.begin(), Containers.end(),

@@ -97,6 +97,8 @@ CatalogueCard* OrderHandler::SpawnCard(const Product& product, const Ref<Transfo
     if (!displayCardTemplate)
         return nullptr;
     GameObject& made = Instantiate(displayCardTemplate, parent.get());
+    // Named after what it sells, so each card can be told from the others ("DisplayCard Water").
+    made.setName(made.name() + " " + product.Name);
     auto* card = made.GetComponent<CatalogueCard>();
     if (!card) {
         Log::Error("the catalogue card template makes \"" + made.name() +

@@ -138,8 +138,14 @@ Vec3 PlacmentManager::Target() const {
     if (!camera)
         return Vec3(0);
     const Vec3 ahead = ViewCentrePoint(*camera, kPreviewDistance);
+    // A player looking down at the floor puts the point three units ahead under
+    // it, where a ray down finds nothing and the piece would float up to height
+    // 0; the ray starts no lower than the eyes, so it finds the floor below.
+    const float eyes = camera->transform().position().y;
+    const Vec3 from{ahead.x, std::max(ahead.y, eyes), ahead.z};
     RaycastHit hit;
-    const bool onFloor = Physics::Raycast(ahead, -kUp, kGroundRayLength, hit, input->ground);
+    const float length = kGroundRayLength + (from.y - ahead.y);
+    const bool onFloor = Physics::Raycast(from, -kUp, length, hit, input->ground);
     return {ahead.x, onFloor ? hit.point.y : 0.0f, ahead.z};
 }
 

@@ -144,6 +144,20 @@ INSTANTIATE_TEST_SUITE_P(Placement, PlacementSpot,
                                            SpotCase{"other_furniture", "Object", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PlacementFloor, looking_down_at_the_floor_stands_the_preview_on_it_not_in_the_air) {
+    // A floor below height 0, like the store's; three units along a view 60
+    // degrees down is under it.
+    GameObject::Find("Floor")->transform().setPosition({0, -5.1f, 0});
+    input->sceneCamera->transform().setPosition({0, -3.4f, 0});
+    input->sceneCamera->transform().setEulerAngles({60, 0, 0});
+    Physics::SyncTransforms();
+    placement->StartPlacement(Furniture(0).Mesh, Furniture(0));
+    settle();
+    const Vec3 at = preview().transform().position();
+    EXPECT_NEAR(at.y, -5, 1e-3f);
+    EXPECT_NEAR(at.z, 1.5f, 1e-2f);
+}
+
 TEST_F(PlacementFloor, a_moved_piece_on_a_taken_spot_says_so_and_waits_for_a_free_one) {
     GameObject& standing = Instantiate(Furniture(0).Mesh, {5, 0, 5}, Quat(1, 0, 0, 0));
     GameObject& wall = blocker("Wall");
