@@ -8,6 +8,7 @@
 #include "scenes/station/station_parts.h"
 #include "scenes/station/stock_screen.h"
 #include "scenes/station/store_bin.h"
+#include "scenes/station/store_checkout.h"
 #include "scenes/station/store_hud.h"
 #include "scenes/station/store_input.h"
 #include "scenes/station/store_tutorial.h"
@@ -43,6 +44,7 @@ void BuildStationScene(Scene&) {
     BuildStoreInput(parts);
     BuildStoreTutorial(parts);
     WireStoreHud(parts);
+    BuildStoreCheckout(parts);
     WireStockScreen(parts);
 }
 
