@@ -76,32 +76,35 @@ void Counter::SwitchCounterMode() {
     SetShown(store->outOfCounter, toggle);
 }
 
-// The pose is started again whenever the last pull has ended, so the player
-// stays at the standing point, turned to the counter, for as long as counter
-// mode lasts.
+// A pull is started again whenever the last one has ended away from the
+// pose, so the player stays at the standing point, turned to the counter, for
+// as long as counter mode lasts. One already in the pose is left alone: a pull
+// from there to there would still move it by rounding.
 void Counter::HoldPlayerAtCounter() {
     const GameStateHandler* store = GameStateHandler::instance.get();
     Transform* player = store ? store->player.get() : nullptr;
     const Transform* spot = standingPoint.get();
     if (!player || !spot)
         return;
-    if (!toStandingPoint_.IsActive()) {
-        const Vec3 at = spot->position();
+    const Vec3 at = spot->position();
+    if (!toStandingPoint_.IsActive() && player->position() != at) {
         toStandingPoint_ = Tweens::Move(*player, at, kPoseSeconds).OnComplete([player, at] {
             player->setPosition(at);
         });
     }
-    if (!toStandingRotation_.IsActive()) {
+    const Quat facing = QuatFromEuler(kStandingRotation);
+    if (!toStandingRotation_.IsActive() && player->rotation() != facing) {
         toStandingRotation_ =
-            Tweens::Rotate(*player, kStandingRotation, kPoseSeconds).OnComplete([player] {
-                player->setRotation(QuatFromEuler(kStandingRotation));
+            Tweens::Rotate(*player, kStandingRotation, kPoseSeconds).OnComplete([player, facing] {
+                player->setRotation(facing);
             });
     }
     Transform* view = player->childCount() > 0 ? player->GetChild(0) : nullptr;
-    if (view && !toViewRotation_.IsActive()) {
+    const Quat tilt = QuatFromEuler(kViewRotation);
+    if (view && !toViewRotation_.IsActive() && view->localRotation() != tilt) {
         toViewRotation_ =
-            Tweens::RotateLocal(*view, kViewRotation, kPoseSeconds).OnComplete([view] {
-                view->setLocalRotation(QuatFromEuler(kViewRotation));
+            Tweens::RotateLocal(*view, kViewRotation, kPoseSeconds).OnComplete([view, tilt] {
+                view->setLocalRotation(tilt);
             });
     }
 }
@@ -119,6 +122,7 @@ void Counter::AddToCounter(Cart& cart, Customer& c) {
         return;
     }
     GameObject& copy = Instantiate(good->Mesh);
+    copy.setName("CounterProduct" + std::to_string(++goodsPutDown_));
     auto& onCounter = copy.AddComponent<CounterProduct>();
     onCounter.pd = &cart;
     onCounter.customer = &c;
@@ -178,6 +182,7 @@ void Counter::Buy() {
         Destroy(card->gameObject());
     }
     purchaseCards.clear();
+    goodsPutDown_ = 0;
     if (GameStateHandler* store = GameStateHandler::instance.get())
         store->ChangeCash(totalprice);
     else

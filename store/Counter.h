@@ -53,6 +53,8 @@ class Counter : public StoreLookTarget {
     bool toggle = false;
 
     // Puts one cart entry of shopper `c` on the counter; `cart` must live as long as `c`.
+    // The goods of a sale are named "CounterProduct1", "CounterProduct2"… in the
+    // order they are put down, so a script can tap each one.
     void AddToCounter(Cart& cart, Customer& c);
     // The player scanned cart entry `pd` of shopper `c`.
     void AddToCart(Cart& pd, Customer& c);
@@ -73,6 +75,7 @@ class Counter : public StoreLookTarget {
     void ShowTotal(const std::string& shown) const;
 
     Ref<Outline> outline_;
+    int goodsPutDown_ = 0;
     // The pull to the standing point, the turn of the body and the tilt of the view.
     Tween toStandingPoint_, toStandingRotation_, toViewRotation_;
 };

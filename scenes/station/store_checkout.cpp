@@ -1,8 +1,8 @@
 // The checkout stands by the store's entrance: shoppers pay from the west
 // side of the counter, the player works it from the east, turned a little
 // towards the payment terminal at its north end. The goods a shopper puts
-// down are laid out in rows on the counter top from its south half, and a
-// scanned good slides off to the south end.
+// down are laid out in rows in the middle of the counter top, where the
+// player's view rests, and a scanned good slides off to the south end.
 //
 // The checkout's screens sit on the HUD rather than on the counter's own
 // display, which a player behind the counter sees edge-on: the receipt on
@@ -53,13 +53,17 @@ constexpr float kFloor = layout::kStoreFloorY;
 constexpr int kIgnoreRaycastLayer = 2;
 
 // The receipt.
-constexpr Vec2 kReceiptSize{300, 360};
-constexpr Vec2 kLineSize{280, 40};
-// The terminal's panels: three columns of keys under the read-outs.
-constexpr Vec2 kTerminalSize{300, 436};
-constexpr Vec2 kKeySize{88, 56};
-constexpr float kKeyGap = 8;
-constexpr float kKeysTop = 112;
+// Opaque, unlike the HUD's read-outs: they stand over the forecourt's gauges.
+constexpr Color kBoard{0.07f, 0.09f, 0.14f, 1};
+// The receipt: room for the six goods a shopper may bring.
+constexpr Vec2 kReceiptSize{300, 324};
+constexpr Vec2 kLineSize{280, 36};
+// The terminal's panels: three columns of keys under the read-outs, between
+// the store tutorial's hints above and the leave-the-counter control below.
+constexpr Vec2 kTerminalSize{300, 366};
+constexpr Vec2 kKeySize{90, 48};
+constexpr float kKeyGap = 6;
+constexpr float kKeysTop = 92;
 
 // What the cash drawer gives back, notes first.
 constexpr float kFaceValues[] = {100, 50, 20, 10, 5, 1, 0.25f, 0.1f, 0.05f, 0.01f};
@@ -181,17 +185,17 @@ Template NoteTemplate() {
     };
 }
 
-// The goods' row on the counter top, from its south half northwards, rows
-// stepping from the shopper's side towards the player's; it stops short of
-// the terminal. Its box only bounds the layout: on the Ignore Raycast layer
-// and a trigger, it never stands in the way of a look or a tap.
+// The goods' row on the counter top, in the middle of the view from behind
+// the counter, northwards up to the terminal; rows step from the shopper's
+// side towards the player's. Its box only bounds the layout: on the Ignore
+// Raycast layer and a trigger, it never stands in the way of a look or a tap.
 Stack& BuildGoodsRow(Transform& store) {
-    GameObject& row = Group("CounterStack", &store, {6.25f, kFloor + 1.05f, 38.2f});
+    GameObject& row = Group("CounterStack", &store, {6.2f, kFloor + 1.05f, 39.5f});
     row.setLayer(kIgnoreRaycastLayer);
     auto& bounds = row.AddComponent<BoxCollider>();
     bounds.isTrigger = true;
-    bounds.center = {0.3f, 0.15f, 1.15f};
-    bounds.size = {1.3f, 0.3f, 2.7f};
+    bounds.center = {0.425f, 0.15f, 0.675f};
+    bounds.size = {1.15f, 0.3f, 1.65f};
     auto& stack = row.AddComponent<Stack>();
     stack.pointsContainner = &row.transform();
     stack.offset = {0.04f, 0, 0.04f};
@@ -211,18 +215,19 @@ Counter& BuildCounter(Transform& store, GameObject& screens) {
     counter.counterCardTemplate = ReceiptCardTemplate();
 
     Image& receipt = UiImage("CounterReceipt", &screens.transform(),
-                             TopLeft({24, 140}, kReceiptSize), kPanel, true);
+                             TopLeft({24, 92}, kReceiptSize), kBoard, true);
     Transform* face = &receipt.transform();
-    Bold(UiText("CounterReceiptTitle", face, TopLeft({10, 6}, {280, 40}), "RECEIPT", 28, kWhite,
+    Bold(UiText("CounterReceiptTitle", face, TopLeft({10, 4}, {280, 36}), "RECEIPT", 28, kWhite,
                 TextAnchor::MiddleLeft));
-    GameObject& lines = UiPanel("CounterReceiptLines", face, TopLeft({10, 50}, {kLineSize.x, 250}));
+    GameObject& lines = UiPanel("CounterReceiptLines", face,
+                                TopLeft({10, 42}, {kLineSize.x, 6 * (kLineSize.y + 4)}));
     lines.AddComponent<UiListLayout>().step = {0, -(kLineSize.y + 4)};
     counter.counterCardParent = &lines.transform();
-    UiText("CounterTotalLabel", face, {{0, 0}, {10, 10}, {120, 40}, {0, 0}}, "Total", 24, kMuted,
+    UiText("CounterTotalLabel", face, {{0, 0}, {10, 6}, {120, 36}, {0, 0}}, "Total", 24, kMuted,
            TextAnchor::MiddleLeft);
     counter.totalPriceText.emplace_back(
-        &Bold(UiText("CounterTotalPriceText", face, {{1, 0}, {-10, 10}, {160, 40}, {1, 0}}, "$0",
-                     28, kCashGreen, TextAnchor::MiddleRight)));
+        &Bold(UiText("CounterTotalPriceText", face, {{1, 0}, {-10, 6}, {160, 36}, {1, 0}}, "$0", 28,
+                     kCashGreen, TextAnchor::MiddleRight)));
     return counter;
 }
 
@@ -240,15 +245,15 @@ Button& Key(const std::string& name, Transform* panel, int index, Color face,
 }
 
 GameObject& TerminalPanel(const char* name, Transform& screens) {
-    return UiImage(name, &screens, {{1, 0}, {-24, 140}, kTerminalSize, {1, 0}}, kPanel, true)
+    return UiImage(name, &screens, {{1, 0}, {-24, 130}, kTerminalSize, {1, 0}}, kBoard, true)
         .gameObject();
 }
 
 void BuildCardKeypad(Transform& screens, CashCollector& terminal) {
     GameObject& pannel = TerminalPanel("CardPannel", screens);
     Transform* face = &pannel.transform();
-    terminal.recivedText.emplace_back(&ReadOut("CardRecivedText", face, 12, "Paid by", 22));
-    terminal.output.emplace_back(&ReadOut("CardOutputText", face, 52, "Amount", 34));
+    terminal.recivedText.emplace_back(&ReadOut("CardRecivedText", face, 6, "Paid by", 22));
+    terminal.output.emplace_back(&ReadOut("CardOutputText", face, 40, "Amount", 32));
     const char* keys = "123456789.0";
     for (int index = 0; keys[index]; ++index) {
         const char letter = keys[index];
@@ -277,9 +282,9 @@ std::string FaceLabel(float value) {
 void BuildCashDrawer(Transform& screens, CashCollector& terminal) {
     GameObject& pannel = TerminalPanel("CashPannel", screens);
     Transform* face = &pannel.transform();
-    terminal.recivedText.emplace_back(&ReadOut("CashRecivedText", face, 8, "Received", 22));
-    terminal.changeText.emplace_back(&ReadOut("CashChangeText", face, 42, "Change due", 22));
-    terminal.output.emplace_back(&ReadOut("CashOutputText", face, 76, "Given back", 22));
+    terminal.recivedText.emplace_back(&ReadOut("CashRecivedText", face, 4, "Received", 20));
+    terminal.changeText.emplace_back(&ReadOut("CashChangeText", face, 33, "Change due", 20));
+    terminal.output.emplace_back(&ReadOut("CashOutputText", face, 62, "Given back", 20));
     int index = 0;
     for (float value : kFaceValues) {
         OnPress(Key("Money" + ShortestFloat(value), face, index++, value >= 1 ? kNote : kCoin,
