@@ -130,8 +130,8 @@ Template ReceiptCardTemplate() {
 
 namespace {
 
-// A card, held by its long edge, with a chip; the box to tap is larger than
-// the card, which is small at arm's length across the counter.
+// The root of a payment object. Its box to tap is larger than what it shows:
+// a card or a few notes are small at arm's length across the counter.
 GameObject& PaymentObject(const char* name, PaymentType type) {
     GameObject& root = GameObject::Create(name);
     auto& payment = root.AddComponent<CashObject>();
