@@ -241,6 +241,37 @@ bool ScenarioRunner::ButtonCentre(const ScriptCommand& command, GameObject& butt
     return true;
 }
 
+bool ScenarioRunner::ObjectCentre(const ScriptCommand& command, GameObject& object, Vec2& pixel) {
+    const std::string& name = object.name();
+    if (!object.activeInHierarchy())
+        return Fail(command, "'" + name + "' is hidden");
+    const Camera* camera = Camera::main();
+    if (!camera)
+        return Fail(command, "there is no camera to see '" + name + "' through");
+    const Vec3 onScreen = camera->WorldToScreenPoint(VisibleCentre(object));
+    const ViewportRect view = camera->pixelRect();
+    pixel = {onScreen.x, onScreen.y};
+    if (onScreen.z <= camera->nearClipPlane || pixel.x < view.x || pixel.y < view.y ||
+        pixel.x > view.x + view.width || pixel.y > view.y + view.height) {
+        return Fail(command, "'" + name + "' is off screen");
+    }
+    UiRaycastHit cover = EventSystem::Current().Raycast(pixel);
+    if (cover.graphic) {
+        return Fail(command, "'" + name + "' is covered by the on-screen '" +
+                                 cover.graphic->gameObject().name() + "'");
+    }
+    Physics::SyncTransforms();
+    const Ray ray = camera->ScreenPointToRay(pixel);
+    RaycastHit hit;
+    if (!Physics::Raycast(ray.origin, ray.direction, hit) || !hit.collider)
+        return Fail(command, "a finger on '" + name + "' touches nothing there");
+    for (const Transform* part = &hit.collider->transform(); part; part = part->parent()) {
+        if (part == &object.transform())
+            return true;
+    }
+    return Fail(command, "'" + name + "' is behind '" + hit.collider->gameObject().name() + "'");
+}
+
 bool ScenarioRunner::Do(const ScriptCommand& command) {
     const std::string& verb = command.name;
     const std::vector<std::string>& words = command.arguments;
@@ -297,6 +328,14 @@ bool ScenarioRunner::Do(const ScriptCommand& command) {
         input.InjectTouch(0, TouchPhase::Began, pixel);
         heldAt_ = pixel;
         lift_ = true;
+        return true;
+    }
+    if (verb == "tap") {
+        GameObject* object = Named(command, words[0]);
+        Vec2 pixel;
+        if (!object || !ObjectCentre(command, *object, pixel))
+            return false;
+        TapAt(input, pixel);
         return true;
     }
     if (verb == "screenshot") {

@@ -1,7 +1,8 @@
 #pragma once
 // Plays a scenario script in the running game: it moves the player, turns
 // the view, presses on-screen buttons through the same input a finger gives,
-// and checks texts, store values and what is shown. The first failed check
+// and checks texts, store values and what is shown. It taps 3D objects (a good
+// on the counter) where they show on the screen. The first failed check
 // (or a name that matches no object) stops the script with its line number.
 // Where two objects share a name, a path tells them apart ("Cart/BuyBtn").
 
@@ -43,6 +44,8 @@ class ScenarioRunner : public Behaviour {
     GameObject* Named(const ScriptCommand& command, const std::string& name);
     Routine Drag();
     bool ButtonCentre(const ScriptCommand& command, GameObject& button, Vec2& pixel);
+    // Where a finger touches the 3D object to tap it: the middle of what shows of it.
+    bool ObjectCentre(const ScriptCommand& command, GameObject& object, Vec2& pixel);
 
     bool finished_ = false;
     std::string failure_;

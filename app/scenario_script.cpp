@@ -21,6 +21,9 @@ constexpr std::array kCommands = {
     CommandShape{"look", 1, "look NAME", "turn the view so the look ray rests on NAME"},
     CommandShape{"press", 1, "press NAME",
                  "tap the on-screen button NAME (fails when hidden, covered or not usable)"},
+    CommandShape{"tap", 1, "tap NAME",
+                 "touch the screen where the 3D object NAME shows, as a finger would (fails when "
+                 "it is off screen, under an on-screen control or behind another object)"},
     CommandShape{"hold", 2, "hold NAME SECONDS", "keep a finger on the button NAME for SECONDS"},
     CommandShape{"seed", 1, "seed N",
                  "start the random numbers again from N, so what comes next is the same whatever "

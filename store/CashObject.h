@@ -20,6 +20,15 @@ class CashObject : public Behaviour {
     float price = 0;
     // What the shopper hands over.
     float recived = 0;
+
+    // How long the object stays in the hand once the player has taken it.
+    static constexpr double kSecondsInHandOnceTaken = 1;
+
+    void Update() override;
+
+  private:
+    // The terminal has been opened for it; it is on its way out.
+    bool taken_ = false;
 };
 
 }  // namespace rs

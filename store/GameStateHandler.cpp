@@ -57,6 +57,11 @@ void GameStateHandler::ChangeCash(float amount) {
     Prefs::SetFloat(Keys::Cash, cash);
 }
 
+void GameStateHandler::AddExperience(float amount) {
+    shopXP += amount;
+    Prefs::SetFloat(Keys::ShopXP, shopXP);
+}
+
 void GameStateHandler::SaveChanges() const {
     if (shoplevel != Prefs::GetInt(Keys::ShopLevel))
         Prefs::SetInt(Keys::ShopLevel, shoplevel);

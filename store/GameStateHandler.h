@@ -3,8 +3,9 @@
 // experience, held in memory while the game runs and written back to the
 // key-value store when they change. A purchase or a sale changes the cash
 // through ChangeCash, which writes it in the same frame as the rest of what
-// that click changes; experience is added to `shopXP` directly and written
-// at the end of the handler's update. It shows the cash, the level and the
+// that click changes; a sale's experience goes through AddExperience, which
+// writes it at once too. Level-ups are written at the end of the handler's
+// update. It shows the cash, the level and the
 // progress towards the next level, and levels the shop up.
 //
 // It also holds the scene references the store's hands-on behaviours share:
@@ -55,6 +56,9 @@ class GameStateHandler : public Behaviour {
     // Adds `amount` (negative to pay) to the cash and writes it at once, so a
     // purchase's price reaches the store file with the rest of the purchase.
     void ChangeCash(float amount);
+    // Adds `amount` to the shop experience and writes it at once, in the frame
+    // of the sale that earned it.
+    void AddExperience(float amount);
 
     void Awake() override;
     void Start() override;

@@ -8,6 +8,7 @@
 #include "scenes/station/station_parts.h"
 #include "scenes/station/stock_screen.h"
 #include "scenes/station/store_bin.h"
+#include "scenes/station/store_checkout.h"
 #include "scenes/station/store_hud.h"
 #include "scenes/station/store_input.h"
 #include "scenes/station/store_placement.h"
@@ -45,6 +46,7 @@ void BuildStationScene(Scene&) {
     BuildStorePlacement();
     BuildStoreTutorial(parts);
     WireStoreHud(parts);
+    BuildStoreCheckout(parts);
     WireStockScreen(parts);
 }
 

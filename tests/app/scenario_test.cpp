@@ -2,7 +2,9 @@
 
 #include "app/scenario_runner.h"
 #include "app/scenario_script.h"
+#include "platform/graphics/camera.h"
 #include "platform/log.h"
+#include "platform/physics/physics.h"
 #include "platform/player/first_person_controller.h"
 #include "platform/prefs.h"
 #include "platform/ui/button.h"
@@ -159,6 +161,59 @@ TEST_F(ScenarioRunnerTest, a_drag_over_the_world_turns_the_view_and_one_on_a_but
     // The button fills the middle of the screen.
     EXPECT_EQ(run("drag 0.5 0.5 0.6 0.5\n").failure(), "");
     EXPECT_NEAR(player->transform().eulerAngles().y, turned, 1e-3f);
+}
+
+// Where the first finger came down, in pixels.
+class TouchRecorder : public Behaviour {
+  public:
+    std::vector<Vec2> began;
+    void Update() override {
+        const Input& input = Engine::Current().input();
+        if (input.touchCount() > 0 && input.GetTouch(0).phase == TouchPhase::Began)
+            began.push_back(input.GetTouch(0).position);
+    }
+};
+
+TEST_F(ScenarioRunnerTest, a_tap_lands_where_a_3d_object_shows_unless_something_is_in_the_way) {
+    TouchRecorder* touches = nullptr;
+    Camera* camera = nullptr;
+    {
+        Engine::BuildScope build;
+        GameObject& eye = make("Eye");
+        eye.setTag("MainCamera");
+        camera = &eye.AddComponent<Camera>();
+        touches = &eye.AddComponent<TouchRecorder>();
+        // The OrderBtn covers the middle of the screen; the crates stand to its sides.
+        for (auto [name, at] : {std::pair{"Crate", Vec3(2, 0, 8)},
+                                {"FarCrate", Vec3(-2, 0, 8)},
+                                {"Wall", Vec3(-1, 0, 4)},
+                                {"Behind", Vec3(0, 0, -5)},
+                                {"Covered", Vec3(0, 0, 8)}}) {
+            GameObject& box = make(name);
+            box.transform().setPosition(at);
+            box.AddComponent<BoxCollider>();
+        }
+    }
+    runFrames(1);
+    EXPECT_EQ(run("tap Crate\n").failure(), "");
+    ASSERT_EQ(touches->began.size(), 1u);
+    const Ray ray = camera->ScreenPointToRay(touches->began[0]);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray.origin, ray.direction, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "Crate");
+
+    struct Case {
+        const char* script;
+        const char* failure;
+    };
+    for (const Case& c : {
+             Case{"tap FarCrate\n", "road.txt:1: 'FarCrate' is behind 'Wall'"},
+             Case{"tap Behind\n", "road.txt:1: 'Behind' is off screen"},
+             Case{"tap Covered\n", "road.txt:1: 'Covered' is covered by the on-screen 'OrderBtn'"},
+         }) {
+        EXPECT_EQ(run(c.script).failure(), c.failure);
+    }
+    EXPECT_EQ(touches->began.size(), 1u) << "a failed tap touches nothing";
 }
 
 }  // namespace
