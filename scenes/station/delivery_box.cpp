@@ -29,8 +29,9 @@ constexpr float kGoodsScale = 0.55f;
 // The goods stand on a false floor this high, so from the hand the player
 // sees them over the near wall.
 constexpr float kGoodsFloor = 0.12f;
-// The lid swings back over its hinge on the far top edge.
-constexpr Vec3 kLidOpen{110, 0, 0};
+// The lid swings back over its hinge on the far top edge and hangs down
+// behind the box, out of the way of the view.
+constexpr Vec3 kLidOpen{200, 0, 0};
 constexpr Vec3 kLidShut{0, 0, 0};
 constexpr float kLidSeconds = 0.35f;
 

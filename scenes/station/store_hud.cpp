@@ -150,7 +150,7 @@ void WireStoreHud(const StationParts& parts) {
     store->player = &parts.player->transform();
     // A carried box is held low on the right, in front of the view.
     store->Hand =
-        &Group("Hand", &Named("PlayerCamera").transform(), {0.35f, -0.4f, 0.8f}).transform();
+        &Group("Hand", &Named("PlayerCamera").transform(), {0.4f, -0.48f, 0.85f}).transform();
 }
 
 }  // namespace rs::station

@@ -168,7 +168,7 @@ TEST_F(DeliveryBoxTest,
     EXPECT_TRUE(held.animator->GetBool("IsOpened"));
     runFor(0.5);
     EXPECT_LT(AngleBetween(held.transform().Find("DeliveryBoxLid")->localRotation(),
-                           QuatFromEuler({110, 0, 0})),
+                           QuatFromEuler({200, 0, 0})),
               1)
         << "the lid stands open";
 
