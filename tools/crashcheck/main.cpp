@@ -66,18 +66,18 @@ struct Committed {
     std::map<std::string, int> slotUnits;  // slot prefix -> units, stocked slots only
 };
 
+constexpr int kMostSlotsOnAPiece = 64;
+
 Committed ReadCommitted(const PrefsStore& store) {
     namespace K = StoreSaveKeys;
     Committed committed;
     committed.boxes = store.GetInt(Keys::TotalBoxes);
     committed.containers = store.GetInt(Keys::TotalContainers);
+    // A slot has keys only once it was stocked, so every slot a piece could have is asked.
     for (int i = 0; i < committed.containers; ++i) {
-        for (int j = 0;; ++j) {
+        for (int j = 0; j < kMostSlotsOnAPiece; ++j) {
             const std::string prefix = K::SlotPrefix(i, j);
-            const std::string key = K::Field(prefix, K::ItemsAvailable);
-            if (!store.HasKey(key))
-                break;
-            if (const int units = store.GetInt(key); units > 0)
+            if (const int units = store.GetInt(K::Field(prefix, K::ItemsAvailable)); units > 0)
                 committed.slotUnits[prefix] = units;
         }
     }
@@ -126,7 +126,6 @@ std::string CheckRestart(const Settings& settings, const fs::path& dataDir) {
         committed = ReadCommitted(*store);
     }
     int errors = 0;
-    Log::SetConsoleEnabled(false);
     const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error || line.find("moved aside") != std::string_view::npos) {
             ++errors;
@@ -144,13 +143,11 @@ std::string CheckRestart(const Settings& settings, const fs::path& dataDir) {
     std::unique_ptr<GameSession> session = GameSession::Open(options, "crashcheck", exitCode);
     if (!session) {
         Log::RemoveSink(sink);
-        Log::SetConsoleEnabled(true);
         return "the game did not start again";
     }
     // Past the moment the shelf stock is rebuilt.
     session->RunHeadless(GameStateSaver::kLoadProductsDelay + 0.5);
     Log::RemoveSink(sink);
-    Log::SetConsoleEnabled(true);
     if (errors > 0)
         return problem;
 
@@ -303,5 +300,7 @@ int Run(const std::vector<std::string>& arguments, const char* self) {
 }  // namespace rs
 
 int main(int argc, char** argv) {
+    // What the game says while it is checked is not this tool's to print.
+    rs::Log::SetConsoleEnabled(false);
     return rs::Run(std::vector<std::string>(argv + 1, argv + argc), argv[0]);
 }
