@@ -10,6 +10,7 @@
 #include "scenes/station/store_bin.h"
 #include "scenes/station/store_hud.h"
 #include "scenes/station/store_input.h"
+#include "scenes/station/store_shoppers.h"
 #include "scenes/station/store_tutorial.h"
 
 namespace rs {
@@ -25,6 +26,7 @@ void BuildStationScene(Scene&) {
     BuildVendingRow();
     BuildStore();
     WireStoreBin();
+    BuildStoreShoppers();
 
     StationParts parts;
     parts.poleHandle = BuildStationSwitch();
