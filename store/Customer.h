@@ -10,6 +10,8 @@
 // scanned and the sale `Purchased`, the payment object sets `interacted`, and
 // the terminal saves the shelf slots of the cart after payment.
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "platform/engine.h"
@@ -20,7 +22,10 @@
 
 namespace rs {
 
+class Animator;
 class CharacterSelecter;
+class Counter;
+class CustomerHandler;
 
 // One good in a shopper's cart.
 struct Cart {
@@ -70,6 +75,36 @@ class Customer : public Behaviour {
     bool interacted = false;
     // Set by the counter when the sale is complete.
     bool Purchased = false;
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // What a shopper may hand over for a bill, one of them drawn at random.
+    static std::array<float, 14> HandedOverAmounts(float bill);
+
+  private:
+    void SetTarget(const Vec3& point);
+    bool TargetIsAt(const Vec3& point) const;
+    bool CheckDestinationReached(const Vec3& point) const;
+    void ChoseProducts();
+
+    void Entering(CustomerHandler& handler);
+    void Searching();
+    void InLine(CustomerHandler& handler);
+    void Purching(CustomerHandler& handler);
+    void PutGoodsOnCounter();
+    void Pay();
+    void Leaving(CustomerHandler& handler);
+    void Walk(const CustomerHandler& handler);
+
+    Routine PickUp(size_t entry);
+    Routine Payment();
+    // The sum of the profit of every good in the cart.
+    float Bill() const;
+    void TurnToward(const Vec3& point);
+    Animator* Body() const;
+    Transform* Hand() const;
 };
 
 }  // namespace rs

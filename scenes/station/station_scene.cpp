@@ -12,6 +12,7 @@
 #include "scenes/station/store_hud.h"
 #include "scenes/station/store_input.h"
 #include "scenes/station/store_placement.h"
+#include "scenes/station/store_shoppers.h"
 #include "scenes/station/store_tutorial.h"
 
 namespace rs {
@@ -27,6 +28,7 @@ void BuildStationScene(Scene&) {
     BuildVendingRow();
     BuildStore();
     WireStoreBin();
+    BuildStoreShoppers();
 
     StationParts parts;
     parts.poleHandle = BuildStationSwitch();

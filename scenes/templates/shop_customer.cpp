@@ -10,25 +10,15 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "scenes/templates/template_kit.h"
+#include "scenes/templates/person_body.h"
 
 namespace rs {
 namespace {
 
-using templates::Part;
-
-struct CustomerModel {
-    bool female;
-    Color shirt;
-    Color trousers;
-    Color skin;
-    Color hair;
-};
-
 constexpr float kHeight = 1.75f;
 constexpr float kRadius = 0.3f;
 
-const CustomerModel kModels[kShopCustomerModelCount] = {
+const PersonLook kModels[kShopCustomerModelCount] = {
     {false, Color::FromBytes(60, 110, 180), Color::FromBytes(50, 50, 60),
      Color::FromBytes(225, 180, 145), Color::FromBytes(60, 40, 25)},
     {true, Color::FromBytes(200, 70, 110), Color::FromBytes(70, 60, 90),
@@ -36,25 +26,6 @@ const CustomerModel kModels[kShopCustomerModelCount] = {
     {false, Color::FromBytes(90, 150, 80), Color::FromBytes(120, 95, 70),
      Color::FromBytes(150, 105, 75), Color::FromBytes(25, 20, 20)},
 };
-
-void BuildBody(Transform& root, const CustomerModel& model) {
-    Part(PrimitiveType::Cylinder, "Legs", root, model.trousers, {0, 0.42f, 0},
-         {0.32f, 0.42f, 0.26f});
-    Part(PrimitiveType::Capsule, "Torso", root, model.shirt, {0, 1.14f, 0}, {0.44f, 0.36f, 0.3f});
-    for (float side : {-1.0f, 1.0f}) {
-        Part(PrimitiveType::Capsule, side < 0 ? "LeftArm" : "RightArm", root, model.shirt,
-             {side * 0.28f, 1.1f, 0}, {0.1f, 0.3f, 0.1f});
-    }
-    Part(PrimitiveType::Sphere, "Head", root, model.skin, {0, 1.58f, 0}, {0.24f, 0.26f, 0.24f});
-    // Long hair falls behind the head; short hair is a cap on top of it.
-    if (model.female) {
-        Part(PrimitiveType::Sphere, "Hair", root, model.hair, {0, 1.56f, -0.05f},
-             {0.27f, 0.32f, 0.22f});
-    } else {
-        Part(PrimitiveType::Sphere, "Hair", root, model.hair, {0, 1.65f, -0.01f},
-             {0.25f, 0.14f, 0.25f});
-    }
-}
 
 GameObject& UiChild(const char* name, Transform& parent, Vec2 size, Vec2 at = {0, 0}) {
     GameObject& object = CreateUiObject(name, &parent);
@@ -102,7 +73,7 @@ void BuildBadges(GameObject& root, CustomerHandler_Gas& customer) {
     customer.FillImage = &fill;
 }
 
-GameObject& BuildCustomer(const CustomerModel& model) {
+GameObject& BuildCustomer(const PersonLook& model) {
     GameObject& root = GameObject::Create("Customer");
     root.setTag("Customer");
     const int interactable = LayerMask::NameToLayer("Interactable");
@@ -121,7 +92,9 @@ GameObject& BuildCustomer(const CustomerModel& model) {
     auto& anim = root.AddComponent<Animator>();
     anim.SetController(ShopCustomerController());
 
-    BuildBody(root.transform(), model);
+    auto& pose = root.AddComponent<PersonPose>();
+    pose.joints = BuildPersonBody(root.transform(), model);
+    pose.animator = &anim;
     auto& customer = root.AddComponent<CustomerHandler_Gas>();
     customer.TotalTime = kShopCustomerPatience;
     customer.Female = model.female;
@@ -145,7 +118,7 @@ std::shared_ptr<const AnimatorController> ShopCustomerController() {
 }
 
 Template ShopCustomer(int model) {
-    const CustomerModel& look = kModels[model];
+    const PersonLook& look = kModels[model];
     return [&look]() -> GameObject& { return BuildCustomer(look); };
 }
 
