@@ -74,6 +74,8 @@ void Counter::SwitchCounterMode() {
         movement->setEnabled(!toggle);
     SetShown(store->buttons, !toggle);
     SetShown(store->outOfCounter, toggle);
+    for (const Ref<GameObject>& readOut : hiddenInCounterMode)
+        SetShown(readOut, !toggle);
 }
 
 // A pull is started again whenever the last one has ended away from the

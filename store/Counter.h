@@ -51,6 +51,9 @@ class Counter : public StoreLookTarget {
     float totalprice = 0;
     // Counter mode: the player stands behind the counter.
     bool toggle = false;
+    // What else counter mode puts away with the on-screen controls: read-outs
+    // that would stand over the goods on the counter.
+    std::vector<Ref<GameObject>> hiddenInCounterMode;
 
     // Puts one cart entry of shopper `c` on the counter; `cart` must live as long as `c`.
     // The goods of a sale are named "CounterProduct1", "CounterProduct2"… in the
