@@ -62,16 +62,26 @@ std::string Help() {
 // What the store file says is in the store.
 struct Committed {
     int boxes = 0;
+    // Boxes of a paid order that arrives while the restart is checked.
+    int arriving = 0;
     int containers = 0;
     std::map<std::string, int> slotUnits;  // slot prefix -> units, stocked slots only
 };
 
 constexpr int kMostSlotsOnAPiece = 64;
+// How long the restart runs before it is compared: past the moment the shelf stock is rebuilt.
+constexpr double kCheckedSeconds = GameStateSaver::kLoadProductsDelay + 0.5;
 
 Committed ReadCommitted(const PrefsStore& store) {
     namespace K = StoreSaveKeys;
     Committed committed;
     committed.boxes = store.GetInt(Keys::TotalBoxes);
+    const std::string order = store.GetString(Keys::PendingOrder);
+    if (!order.empty() && store.GetFloat(Keys::PendingOrderTime) <= kCheckedSeconds) {
+        // Each line ends in "x" and its number of boxes.
+        for (size_t at = order.find('x'); at != std::string::npos; at = order.find('x', at + 1))
+            committed.arriving += std::atoi(order.c_str() + at + 1);
+    }
     committed.containers = store.GetInt(Keys::TotalContainers);
     // A slot has keys only once it was stocked, so every slot a piece could have is asked.
     for (int i = 0; i < committed.containers; ++i) {
@@ -145,16 +155,16 @@ std::string CheckRestart(const Settings& settings, const fs::path& dataDir) {
         Log::RemoveSink(sink);
         return "the game did not start again";
     }
-    // Past the moment the shelf stock is rebuilt.
-    session->RunHeadless(GameStateSaver::kLoadProductsDelay + 0.5);
+    session->RunHeadless(kCheckedSeconds);
     Log::RemoveSink(sink);
     if (errors > 0)
         return problem;
 
     const std::vector<Box*> boxes = FindObjectsOfType<Box>(true);
-    if (static_cast<int>(boxes.size()) != committed.boxes) {
-        return "the store file holds " + std::to_string(committed.boxes) +
-               " boxes, the restart found " + std::to_string(boxes.size());
+    if (static_cast<int>(boxes.size()) != committed.boxes + committed.arriving) {
+        return "the store file holds " + std::to_string(committed.boxes) + " boxes and " +
+               std::to_string(committed.arriving) + " arriving, the restart found " +
+               std::to_string(boxes.size());
     }
     GameStateSaver* saver = GameStateSaver::instance.get();
     if (!saver || static_cast<int>(saver->Containers.size()) < committed.containers) {
