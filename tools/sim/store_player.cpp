@@ -40,6 +40,10 @@ constexpr double kUnitSeconds = 2;
 // steps back from the shelf by this much at a time, this far at most.
 constexpr float kStepBack = 0.5f;
 constexpr float kFurthestBack = 3;
+// How far from the bin's middle an empty box is thrown from, and how long
+// the player watches it go in.
+constexpr float kThrowDistance = 1.3f;
+constexpr double kWatchThrowSeconds = 0.5;
 // The counter's leave button reaches the game in the frame after the tap.
 constexpr double kKeyButtonSeconds = 0.5;
 // The notes and coins of the cash drawer, in cents, largest first.
@@ -501,9 +505,21 @@ Routine StorePlayer::BinBox(Ref<Box> box) {
     const Ref<Box> held = Carried();
     if (!held)
         co_return;
-    co_await hands_.Do("goto", "StoreBin");
+    // Close by the bin, on the side of the counter: thrown from there the box
+    // meets the bin at once, before it could come between the eye and the bin.
+    const GameObject* bin = FindNamed("StoreBin");
+    const Transform* counterSide = StandingPoint();
+    if (bin && counterSide) {
+        Vec3 towardsCounter = counterSide->position() - bin->transform().position();
+        towardsCounter.y = 0;
+        if (glm::length(towardsCounter) > 1e-3f)
+            SimHands::StandAt(bin->transform().position() +
+                              glm::normalize(towardsCounter) * kThrowDistance);
+    }
     co_await hands_.Do("look", "StoreBin");
     co_await hands_.Do("key", "Z");
+    // The bin takes a box that meets it while the player looks at it.
+    co_await Wait(kWatchThrowSeconds);
     // An empty box thrown is done with, in the bin or beside it.
     std::erase_if(givenUp_, [](const Ref<Box>& gone) { return !gone; });
     if (held && held->itemsAvailable <= 0)
