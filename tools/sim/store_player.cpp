@@ -206,9 +206,9 @@ StorePlayer::Job StorePlayer::NextJob() const {
         return Job::Open;
     if (ShopperAtCounter())
         return Job::Checkout;
-    if (BoxToShelve())
+    if (GoodsBoxLying(true))
         return Job::Shelve;
-    if (EmptyBox())
+    if (GoodsBoxLying(false))
         return Job::Bin;
     if (!GoodsToOrder().empty())
         return Job::Reorder;
@@ -230,10 +230,10 @@ Routine StorePlayer::Work() {
             co_await WorkCounter();
             break;
         case Job::Shelve:
-            co_await ShelveBox(BoxToShelve());
+            co_await ShelveBox(GoodsBoxLying(true));
             break;
         case Job::Bin:
-            co_await BinBox(EmptyBox());
+            co_await BinBox(GoodsBoxLying(false));
             break;
         case Job::Reorder:
             co_await Reorder();
@@ -268,9 +268,9 @@ Routine StorePlayer::OpenStore() {
 Routine StorePlayer::WorkCounter() {
     co_await StepBehindCounter();
     while (InCounterMode() && !carNeedsPlayer_(kAnyPatience)) {
-        if (Customer* shopper = ShopperAtCounter()) {
+        if (const Ref<Customer> shopper = ShopperAtCounter()) {
             co_await Sell(shopper);
-            if (Customer* still = ShopperAtCounter(); still == shopper) {
+            if (shopper && ShopperAtCounter() == shopper.get()) {
                 hands_.Stumble("the sale of " + shopper->gameObject().name() + " did not complete");
                 break;
             }
@@ -405,23 +405,14 @@ Routine StorePlayer::CountOutChange() {
 
 // --- Boxes ----------------------------------------------------------------------------
 
-Box* StorePlayer::BoxToShelve() const {
+Box* StorePlayer::GoodsBoxLying(bool withUnits) const {
     for (Box* box : FindObjectsOfType<Box>()) {
-        const bool given =
-            std::find(givenUp_.begin(), givenUp_.end(), Ref<Box>(box)) != givenUp_.end();
-        if (!given && Resting(*box) && box->productTypeInHand == ProductType::Product &&
-            box->productInHand && box->itemsAvailable > 0 && SlotFor(*box->productInHand))
-            return box;
-    }
-    return nullptr;
-}
-
-Box* StorePlayer::EmptyBox() const {
-    for (Box* box : FindObjectsOfType<Box>()) {
-        const bool given =
-            std::find(givenUp_.begin(), givenUp_.end(), Ref<Box>(box)) != givenUp_.end();
-        if (!given && Resting(*box) && box->productTypeInHand == ProductType::Product &&
-            box->itemsAvailable <= 0)
+        if (!Resting(*box) || box->productTypeInHand != ProductType::Product ||
+            std::find(givenUp_.begin(), givenUp_.end(), Ref<Box>(box)) != givenUp_.end())
+            continue;
+        if (withUnits
+                ? box->itemsAvailable > 0 && box->productInHand && SlotFor(*box->productInHand)
+                : box->itemsAvailable <= 0)
             return box;
     }
     return nullptr;
@@ -531,7 +522,7 @@ Routine StorePlayer::BinBox(Ref<Box> box) {
 std::vector<const Product*> StorePlayer::GoodsToOrder() const {
     const GameStateHandler* store = GameStateHandler::instance.get();
     // One order at a time, and none while delivered goods still wait for the shelves.
-    if (!store || OrderUnderWay() || BoxToShelve() || Carried())
+    if (!store || OrderUnderWay() || GoodsBoxLying(true) || Carried())
         return {};
     std::map<ContainerType, int> emptySlots;
     for (ProductContainer* piece : Furniture()) {

@@ -54,9 +54,9 @@ class StorePlayer {
     Routine BinBox(Ref<Box> box);
     Routine PickUp(Ref<Box> box);
     Routine Reorder();
-    // A box lying in the store with units to shelve and a slot that takes them.
-    Box* BoxToShelve() const;
-    Box* EmptyBox() const;
+    // A box of goods lying still in the store and not given up: with units to
+    // shelve and a slot that takes them, or else an empty one.
+    Box* GoodsBoxLying(bool withUnits) const;
     // The goods to order a box of now, within the cash.
     std::vector<const Product*> GoodsToOrder() const;
 
