@@ -2,25 +2,55 @@
 
 namespace rs::GameStats {
 namespace {
-std::map<std::string, int, std::less<>>& Counts() {
-    static std::map<std::string, int, std::less<>> counts;
+template <class T>
+using Totals = std::map<std::string, T, std::less<>>;
+
+Totals<int>& Counts() {
+    static Totals<int> counts;
     return counts;
 }
-}  // namespace
 
-void Count(std::string_view what, int amount) {
-    auto& counts = Counts();
-    auto found = counts.find(what);
-    if (found == counts.end()) {
-        counts.emplace(std::string(what), amount);
+Totals<double>& AmountTotals() {
+    static Totals<double> amounts;
+    return amounts;
+}
+
+template <class T>
+void AddTo(Totals<T>& totals, std::string_view what, T amount) {
+    auto found = totals.find(what);
+    if (found == totals.end()) {
+        totals.emplace(std::string(what), amount);
     } else {
         found->second += amount;
     }
 }
 
+template <class T>
+T Read(const Totals<T>& totals, std::string_view what) {
+    auto found = totals.find(what);
+    return found == totals.end() ? T{} : found->second;
+}
+
+}  // namespace
+
+void Count(std::string_view what, int amount) {
+    AddTo(Counts(), what, amount);
+}
+
 int Get(std::string_view what) {
-    auto found = Counts().find(what);
-    return found == Counts().end() ? 0 : found->second;
+    return Read(Counts(), what);
+}
+
+void Add(std::string_view what, double amount) {
+    AddTo(AmountTotals(), what, amount);
+}
+
+double Amount(std::string_view what) {
+    return Read(AmountTotals(), what);
+}
+
+const std::map<std::string, double, std::less<>>& Amounts() {
+    return AmountTotals();
 }
 
 const std::map<std::string, int, std::less<>>& All() {
@@ -29,6 +59,7 @@ const std::map<std::string, int, std::less<>>& All() {
 
 void Reset() {
     Counts().clear();
+    AmountTotals().clear();
 }
 
 }  // namespace rs::GameStats

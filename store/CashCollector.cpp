@@ -4,6 +4,7 @@
 
 #include "frame/MediationHandler.h"
 #include "frame/MessageSystem.h"
+#include "frame/game_stats.h"
 #include "frame/instance_rules.h"
 #include "frame/scene_objects.h"
 #include "platform/format.h"
@@ -159,6 +160,7 @@ void CashCollector::CompleteSale(const char* message) {
         Log::Error("a payment was taken without a counter to book the sale at");
     if (GameStateHandler* store = GameStateHandler::instance.get())
         store->AddExperience(kExperiencePerSale);
+    GameStats::Add(GameStats::ShopXpEarned, kExperiencePerSale);
     Notify(message);
     if (Customer* shopper = customer.get()) {
         for (Cart& entry : shopper->products) {

@@ -1,5 +1,6 @@
 #include "store/Counter.h"
 
+#include "frame/game_stats.h"
 #include "frame/instance_rules.h"
 #include "frame/scene_objects.h"
 #include "platform/format.h"
@@ -181,10 +182,13 @@ void Counter::Buy() {
             continue;
         if (Customer* shopper = card->customer.get())
             shopper->Purchased = true;
+        GameStats::Count(GameStats::UnitsSold, card->_totalAmount);
         Destroy(card->gameObject());
     }
     purchaseCards.clear();
     goodsPutDown_ = 0;
+    GameStats::Count(GameStats::ShoppersServed);
+    GameStats::Add(GameStats::StoreCashEarned, totalprice);
     if (GameStateHandler* store = GameStateHandler::instance.get())
         store->ChangeCash(totalprice);
     else

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/game_stats.h"
 #include "platform/animation/animator.h"
 #include "platform/log.h"
 #include "platform/navigation/nav_mesh.h"
@@ -159,6 +160,7 @@ void Customer::Entering(CustomerHandler& handler) {
         state = AIState::isSearching;
     }
     if (StockedSlots().empty()) {
+        GameStats::Count(GameStats::ShoppersLeftUnpaid);
         Done = true;
         Forget(handler.customers, *this);
         Destroy(gameObject());
@@ -389,6 +391,8 @@ void Customer::Leaving(CustomerHandler& handler) {
     if (!TargetIsAt(at)) {
         SetTarget(at);
     } else if (CheckDestinationReached(at)) {
+        if (!Purchased)
+            GameStats::Count(GameStats::ShoppersLeftUnpaid);
         Done = true;
         Forget(handler.customers, *this);
         Destroy(gameObject(), kLeftStoreLifetime);

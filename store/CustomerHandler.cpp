@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/game_stats.h"
 #include "frame/instance_rules.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -69,6 +70,7 @@ Customer* CustomerHandler::Spawn() {
         return nullptr;
     }
     customers.emplace_back(customer);
+    GameStats::Count(GameStats::ShoppersArrived);
     return customer;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/MessageSystem.h"
+#include "frame/game_stats.h"
 #include "frame/pref_keys.h"
 #include "platform/format.h"
 #include "platform/log.h"
@@ -79,6 +80,7 @@ void LicensesDisplay::Buy() {
         return;
     }
     store->ChangeCash(-static_cast<float>(licence.price));
+    GameStats::Add(GameStats::StoreCashSpentOnLicences, licence.price);
     handler->UpdateDisplay_Licenses();
     const int licenceTotal = std::max(1, static_cast<int>(handler->licenses.size()));
     handler->licensesNum = std::clamp(licence.requiredLicensesNum + 1, 1, licenceTotal);

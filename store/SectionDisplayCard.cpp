@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/MessageSystem.h"
+#include "frame/game_stats.h"
 #include "platform/format.h"
 #include "store/GameStateHandler.h"
 #include "store/SectionHandler.h"
@@ -75,6 +76,7 @@ void SectionDisplayCard::Buy() {
     section->Purchased = 1;
     section->Save();
     store->ChangeCash(-static_cast<float>(section->price));
+    GameStats::Add(GameStats::StoreCashSpentOnSections, section->price);
     handler->UpdateDisplay();
     const int last = std::max(1, static_cast<int>(handler->Sections.size()) - 1);
     handler->currentSections = std::clamp(handler->IndexOf(section), 1, last);

@@ -6,6 +6,7 @@
 
 #include "frame/MediationHandler.h"
 #include "frame/MessageSystem.h"
+#include "frame/game_stats.h"
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
 #include "frame/scene_objects.h"
@@ -118,6 +119,13 @@ void StockHandler::Buy() {
             SetShown(tutorial->tutorialpanels[i], false);
     }
     LockCart();
+    for (const Ref<PurchaseCard>& line : purchaseCards) {
+        if (line && line->product)
+            GameStats::Add(line->product->productType == ProductType::Displayer
+                               ? GameStats::StoreCashSpentOnFurniture
+                               : GameStats::StoreCashSpentOnGoods,
+                           line->totalPrice);
+    }
     store->ChangeCash(-total);
     SavePendingOrder();
     ShowTotal(0);

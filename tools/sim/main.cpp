@@ -32,7 +32,8 @@ std::string Help() {
     return "Usage: roadstop-sim [options]\n\n"
            "Plays the station headless at full speed and reports what happened. Without\n"
            "--script, a built-in player fuels every car that waits at the pump and refuses\n"
-           "those the tank cannot fill.\n\n"
+           "those the tank cannot fill, and between cars works the store: it serves the\n"
+           "shoppers at the counter, shelves delivered boxes and reorders goods that run low.\n\n"
            "  --report FILE.json  write the report to FILE (default: standard output)\n" +
            GameOptionsHelp("roadstop-sim").substr(GameOptionsHelp("roadstop-sim").find("\n\n") + 2);
 }
@@ -99,14 +100,24 @@ int Run(const std::vector<std::string>& arguments) {
     report["seed"] = engine.options().seed;
     report["store"] = StoreJson();
     nlohmann::json counts = nlohmann::json::object();
-    for (const char* what : {GameStats::CarsSpawned, GameStats::CarsServed, GameStats::CarsRefused,
-                             GameStats::CarsLeftUnserved, GameStats::FuelSold,
-                             GameStats::CoinsEarned, GameStats::CoinsLost, GameStats::RpEarned,
-                             GameStats::RpLost, GameStats::VendingPurchases}) {
+    for (const char* what :
+         {GameStats::CarsSpawned, GameStats::CarsServed, GameStats::CarsRefused,
+          GameStats::CarsLeftUnserved, GameStats::FuelSold, GameStats::CoinsEarned,
+          GameStats::CoinsLost, GameStats::RpEarned, GameStats::RpLost, GameStats::VendingPurchases,
+          GameStats::ShoppersArrived, GameStats::ShoppersServed, GameStats::ShoppersLeftUnpaid,
+          GameStats::UnitsSold}) {
         counts[what] = GameStats::Get(what);
+    }
+    for (const char* what :
+         {GameStats::StoreCashEarned, GameStats::StoreCashSpentOnGoods,
+          GameStats::StoreCashSpentOnFurniture, GameStats::StoreCashSpentOnLicences,
+          GameStats::StoreCashSpentOnSections, GameStats::ShopXpEarned}) {
+        counts[what] = GameStats::Amount(what);
     }
     for (const auto& [what, count] : GameStats::All())
         counts[what] = count;
+    for (const auto& [what, amount] : GameStats::Amounts())
+        counts[what] = amount;
     report["counts"] = counts;
     if (player)
         report["sim_player_stumbles"] = player->stumbles();

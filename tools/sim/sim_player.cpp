@@ -6,9 +6,6 @@
 #include "forecourt/CarManager_Gas.h"
 #include "forecourt/GasStationManager_Gas.h"
 #include "frame/PlayerRaycastManager_Gas.h"
-#include "platform/log.h"
-#include "platform/navigation/nav_mesh.h"
-#include "platform/physics/physics.h"
 
 namespace rs {
 namespace {
@@ -17,6 +14,9 @@ namespace {
 constexpr float kArmsLength = 1.1f;
 // The pipe comes back when the player is 3 m from its holder at the pump.
 constexpr float kFarFromPump = 2.3f;
+
+// A car is not kept waiting while the player idles longer than this.
+constexpr double kIdleSeconds = 0.25;
 
 // The fuel car standing in the pump bay with its driver out, waiting.
 CarManager_Gas* WaitingCar() {
@@ -38,12 +38,9 @@ float OrderedUnits() {
     return units;
 }
 
-GameObject* FindNamed(const char* name) {
-    for (GameObject* object : Engine::Current().scenes().activeScene().allObjects()) {
-        if (object->name() == name && object->activeInHierarchy())
-            return object;
-    }
-    return nullptr;
+bool CarWaitsWithin(float patience) {
+    const CarManager_Gas* car = WaitingCar();
+    return car && car->TimeToWait <= patience;
 }
 
 }  // namespace
@@ -62,70 +59,65 @@ void SimPlayer::StandByTheFlap() {
     float apart = glm::length(towardsFlap);
     if (apart < 1e-3f)
         return;
-    Vec3 stand = pump + towardsFlap / apart * std::clamp(apart - kArmsLength, 0.0f, kFarFromPump);
-    Vec3 onFloor;
-    stand.y = NavMesh::SamplePosition(stand, 2.0f, onFloor) ? onFloor.y
-                                                            : player->transform().position().y;
-    player->transform().setPosition(stand + Vec3(0, 0.05f, 0));
-    Physics::SyncTransforms();
+    SimHands::StandAt(pump +
+                      towardsFlap / apart * std::clamp(apart - kArmsLength, 0.0f, kFarFromPump));
 }
 
 void SimPlayer::Start() {
-    hands_ = &gameObject().AddComponent<ScenarioRunner>();
+    auto& runner = gameObject().AddComponent<ScenarioRunner>();
+    auto& adHand = gameObject().AddComponent<ScenarioRunner>();
+    hands_ = std::make_unique<SimHands>(runner, adHand);
+    store_ = std::make_unique<StorePlayer>(*hands_, CarWaitsWithin);
+    if (const GameObject* player = GameObject::FindWithTag("Player"))
+        forecourtSpot_ = player->transform().position();
+    StartRoutine(hands_->CloseAdvertisements());
     StartRoutine(Play());
-}
-
-bool SimPlayer::Shown(const char* name) const {
-    GameObject* object = FindNamed(name);
-    return object && IsShown(*object);
-}
-
-Routine SimPlayer::Do(const char* verb, std::string first, std::string second) {
-    ScriptCommand command{0, verb, {std::move(first)}};
-    if (!second.empty())
-        command.arguments.push_back(std::move(second));
-    co_await hands_->Perform(command);
-    if (!hands_->failure().empty()) {
-        ++stumbles_;
-        Log::Warning("sim player: " + hands_->failure());
-        hands_->ClearFailure();
-    }
 }
 
 Routine SimPlayer::Play() {
     for (;;) {
-        co_await WaitUntil([] { return WaitingCar() != nullptr; });
-        co_await Serve();
-        co_await Wait(1);
+        if (WaitingCar()) {
+            co_await store_->FreeHands();
+            co_await Serve();
+            if (const GameObject* player = GameObject::FindWithTag("Player"))
+                forecourtSpot_ = player->transform().position();
+        } else if (store_->HasWork()) {
+            co_await store_->Work();
+        } else {
+            co_await Wait(kIdleSeconds);
+        }
     }
 }
 
 Routine SimPlayer::Serve() {
-    PlayerRaycastManager_Gas* hands = PlayerRaycastManager_Gas::instance.get();
-    if (!hands)
+    PlayerRaycastManager_Gas* pumpHands = PlayerRaycastManager_Gas::instance.get();
+    if (!pumpHands)
         co_return;
-    if (!hands->petrolpipepick) {
-        co_await Do("goto", "PetrolPipe");
-        co_await Do("look", "PetrolPipe");
-        co_await Do("press", "PertolPipeBtn");
+    if (!pumpHands->petrolpipepick) {
+        // Back from wherever the player was, onto the forecourt.
+        SimHands::StandAt(forecourtSpot_);
+        co_await hands_->Do("goto", "PetrolPipe");
+        co_await hands_->Do("look", "PetrolPipe");
+        co_await hands_->Do("press", "PertolPipeBtn");
         co_await Wait(0.7);  // the pipe moves into the hand
     }
     // Stand by the car's fuel flap on the pump's side, so the pipe stays on its leash.
     StandByTheFlap();
-    co_await Do("look", "CarTanki");
-    co_await Do("press", "PetrolFillBtn");
+    co_await hands_->Do("look", "CarTanki");
+    co_await hands_->Do("press", "PetrolFillBtn");
     co_await Wait(1.2);  // the pump draws the order and opens its panel
     if (Shown("PetrolRewardVideoPannel")) {
         // Too little fuel in the tank for this car: send it away.
-        co_await Do("press", "PetrolNoThanksBtn");
+        co_await hands_->Do("press", "PetrolNoThanksBtn");
         co_return;
     }
     if (!Shown("PetrolFillerPannel"))
         co_return;
     // One unit runs per second of holding; a little more makes sure.
-    co_await Do("hold", "PetrolHoldBtn", std::to_string(OrderedUnits() + 0.3f));
+    co_await hands_->Do("hold", "PetrolHoldBtn", std::to_string(OrderedUnits() + 0.3f));
     // The coins fly to the HUD and the driver gets back in.
     co_await WaitUntil([] { return WaitingCar() == nullptr; });
+    co_await Wait(1);
 }
 
 }  // namespace rs

@@ -1,9 +1,14 @@
 #pragma once
 // The simulator's built-in player. It plays as a person would, through the
-// look ray and the on-screen buttons: it fuels every car that waits at the
-// pump and, when the tank is too low for the order, refuses the car.
+// look ray, the keys and the on-screen buttons: it fuels every car that waits
+// at the pump and, when the tank is too low for the order, refuses the car;
+// between cars it works the store (StorePlayer). A waiting car comes first:
+// its driver's patience runs out, a shopper's does not.
 
-#include "app/scenario_runner.h"
+#include <memory>
+
+#include "tools/sim/sim_hands.h"
+#include "tools/sim/store_player.h"
 
 namespace rs {
 
@@ -12,17 +17,17 @@ class SimPlayer : public Behaviour {
     void Start() override;
 
     // Lines it could not play (a button missing or covered), for the report.
-    int stumbles() const { return stumbles_; }
+    int stumbles() const { return hands_ ? hands_->stumbles() : 0; }
 
   private:
     Routine Play();
     Routine Serve();
-    Routine Do(const char* verb, std::string first, std::string second = {});
-    bool Shown(const char* name) const;
     void StandByTheFlap();
 
-    Ref<ScenarioRunner> hands_;
-    int stumbles_ = 0;
+    std::unique_ptr<SimHands> hands_;
+    std::unique_ptr<StorePlayer> store_;
+    // Where the player last stood on the forecourt, to come back to from the store.
+    Vec3 forecourtSpot_{0, 0, 0};
 };
 
 }  // namespace rs
