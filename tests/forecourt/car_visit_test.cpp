@@ -17,11 +17,15 @@ TEST_F(CarVisitTest, should_halt_in_the_bay_and_show_the_arrival) {
     EXPECT_TRUE(car.Driver->GetComponent<CarInOut_Gas>()->DealDone);
     EXPECT_EQ(trash->Trashindex, 1);
     EXPECT_FALSE(car.GetComponent<AudioSource>()->enabled());
+    // It rolls on to the middle of the bay and brakes there; its driver gets out a second later.
+    RouteFollower& ai = *car.GetComponent<RouteFollower>();
+    ASSERT_GE(RunUntil([&] { return ai.currentSpeed() == 0; }), 0);
+    EXPECT_NEAR(car.transform().position().z, kBayZ, 0.3);
     runFor(1.1);
     EXPECT_TRUE(DriverFlag(car, "CarOut"));
     EXPECT_TRUE(car.CarPetrolFiller->activeSelf());
     runFor(3);
-    EXPECT_FLOAT_EQ(car.GetComponent<RouteFollower>()->currentSpeed(), 0);
+    EXPECT_FLOAT_EQ(ai.currentSpeed(), 0);
 }
 
 TEST_F(CarVisitTest, should_spawn_trash_on_every_second_arrival) {
