@@ -42,6 +42,11 @@ void GamePlayHandler_Gas::Start() {
     if (SoundManager_Gas* sound = SoundManager_Gas::Instance())
         sound->MusicEnabled(false);
     UIHANDLER_Gas* hud = UIHANDLER_Gas::instance.get();
+    // Until the chain is done each step opens only the order it asks for, so
+    // no task can be done ahead of its turn.
+    const bool chainDone = Flag(Keys::AllTask);
+    for (int i = 0; i < static_cast<int>(ComputerPannelButtons.size()); ++i)
+        SetButtonUsable(i, chainDone);
 
     if (!Flag(Keys::FirstAnimation)) {
         if (hud && hud->NavigationCanvas)
@@ -54,11 +59,8 @@ void GamePlayHandler_Gas::Start() {
         return;
     }
 
-    if (Flag(Keys::AllTask)) {
+    if (chainDone) {
         ShowMarker(PoleHandle, true);
-        for (int i = 0; i < static_cast<int>(ComputerPannelButtons.size()); ++i) {
-            SetButtonUsable(i, true);
-        }
         float angle;
         if (Prefs::GetInt(Keys::Handle) == 1) {
             if (TaskText)
