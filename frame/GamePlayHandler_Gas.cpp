@@ -104,10 +104,25 @@ void GamePlayHandler_Gas::StopAnimation() {
     Prefs::SetInt(Keys::FirstAnimation, 1);
 }
 
+std::string GamePlayHandler_Gas::OpenTaskText() const {
+    if (!Flag(Keys::FirstTask)) {
+        return Flag(Keys::BasketOrder) ? TaskLine("Go and Pick Trash To Clean Your Gas Station")
+                                       : TaskLine("Go To Computer and Order Dust Bin");
+    }
+    if (!Flag(Keys::SecondTask))
+        return TaskLine("Go To Computer and Order BarCodeScanner");
+    if (!Flag(Keys::ThirdTask))
+        return TaskLine("Go To Computer and Order ShopStock");
+    if (!Flag(Keys::AllTask))
+        return TaskLine("Go To Computer and Order Gas");
+    if (Prefs::GetInt(Keys::FirstTimePole) == 0 && Prefs::GetInt(Keys::Handle) != 1)
+        return TaskLine("Turn On GasStation Pole");
+    return "";
+}
+
 void GamePlayHandler_Gas::UpdateTask() {
     if (ComputerManager_Gas::insatnce)
         ComputerManager_Gas::insatnce->computerpannelback();
-    std::string text;
 
     if (!Flag(Keys::FirstTask)) {
         // The litter of the first task is laid out in full again until the task is done.
@@ -119,11 +134,9 @@ void GamePlayHandler_Gas::UpdateTask() {
                 GuideTo(&FirstTask->transform().GetChild(0)->gameObject());
             }
             SetShown(FirstTask, true);
-            text = TaskLine("Go and Pick Trash To Clean Your Gas Station");
             SetShown(BasketButton, true);
         } else {
             GuideTo(Computer);
-            text = TaskLine("Go To Computer and Order Dust Bin");
             SetShown(BasketButton, false);
         }
     } else if (Flag(Keys::SecondTask)) {
@@ -133,11 +146,9 @@ void GamePlayHandler_Gas::UpdateTask() {
                 return;  // open for business: the caller's text stays
             GuideTo(Computer);
             SetButtonUsable(0, false);
-            text = TaskLine("Go To Computer and Order Gas");
             k = 3;
         } else {
             GuideTo(Computer);
-            text = TaskLine("Go To Computer and Order ShopStock");
             k = 2;
         }
         SetButtonUsable(k - 2, false);
@@ -156,10 +167,9 @@ void GamePlayHandler_Gas::UpdateTask() {
             return;
         GuideTo(Computer);
         SetShown(BarCodeScannerBtn, false);
-        text = TaskLine("Go To Computer and Order BarCodeScanner");
     }
     if (TaskText)
-        TaskText->setText(text);
+        TaskText->setText(OpenTaskText());
 }
 
 void GamePlayHandler_Gas::pole() {

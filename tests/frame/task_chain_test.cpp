@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/GamePlayHandler_Gas.h"
+#include "frame/UIHANDLER_Gas.h"
 #include "frame/pref_keys.h"
 #include "guidance/PathHandler_Gas.h"
 #include "platform/ui/button.h"
@@ -145,6 +146,50 @@ TEST_F(TaskChainTest, each_step_makes_only_its_own_order_usable) {
             EXPECT_EQ(object(kButtons[i]).GetComponent<Button>()->interactable(), c.usable[i])
                 << kButtons[i];
         }
+    }
+}
+
+// A warning clears the task line with it; a step still open shows its line
+// again, so no open task is left without one.
+TEST_F(TaskChainTest, a_step_still_open_shows_its_line_again_once_a_warning_clears) {
+    struct Case {
+        const char* step;
+        std::vector<const char*> flags;
+        const char* line;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"task 1, basket ordered",
+              {Keys::BasketOrder},
+              "<color=yellow>TASK : </color>Go and Pick Trash To Clean Your Gas Station"},
+             {"task 4",
+              {Keys::BasketOrder, Keys::FirstTask, Keys::BarCodeOrder, Keys::SecondTask,
+               Keys::ThirdTask},
+              "<color=yellow>TASK : </color>Go To Computer and Order Gas"},
+             {"switch never turned on",
+              {Keys::BasketOrder, Keys::FirstTask, Keys::BarCodeOrder, Keys::SecondTask,
+               Keys::ThirdTask, Keys::AllTask},
+              "<color=yellow>TASK : </color>Turn On GasStation Pole"},
+             {"open for business",
+              {Keys::BasketOrder, Keys::FirstTask, Keys::BarCodeOrder, Keys::SecondTask,
+               Keys::ThirdTask, Keys::AllTask, Keys::Handle, Keys::FirstTimePole},
+              ""},
+         }) {
+        SCOPED_TRACE(c.step);
+        for (const char* key :
+             {Keys::BasketOrder, Keys::FirstTask, Keys::BarCodeOrder, Keys::SecondTask,
+              Keys::ThirdTask, Keys::AllTask, Keys::Handle, Keys::FirstTimePole}) {
+            Prefs::SetInt(key, 0);
+        }
+        Prefs::SetInt(Keys::FirstAnimation, 1);
+        for (const char* key : c.flags)
+            Prefs::SetInt(key, 1);
+        restart();
+        GamePlayHandler_Gas& lines = *GamePlayHandler_Gas::instance;
+        lines.WarningText->setText("Already Purchased");
+        UIHANDLER_Gas::instance->WarningTextHide();
+        runFor(3.1);
+        EXPECT_EQ(text("WarningText"), "");
+        EXPECT_EQ(text("TaskText"), c.line);
     }
 }
 
