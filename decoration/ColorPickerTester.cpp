@@ -140,7 +140,7 @@ void ColorPickerTester::BuyColor() {
                 .SetEase(Ease::InOutBack);
     } else {
         ChangeCoins(-ColorBuyPrice);
-        SetText(computer->CoinsTextInsidePaint, "$" + std::to_string(Prefs::GetInt(Keys::Coins)));
+        computer->ShowInsidePaintCoins();
         computer->DefaultColor = computer->Color;
         PaintWalls(*computer, computer->Color);
         SetButtons();

@@ -1,5 +1,6 @@
 #include "forecourt/CarInOut_Gas.h"
 
+#include "forecourt/CarManager_Gas.h"
 #include "forecourt/GasStationManager_Gas.h"
 #include "frame/instance_rules.h"
 #include "platform/physics/collider.h"
@@ -65,7 +66,7 @@ void CarInOut_Gas::SitDown() {
 void CarInOut_Gas::CarIn() {
     SitDown();
     if (GasStationManager_Gas* pump = GasStationManager_Gas::instance.get())
-        pump->CarGo = true;
+        pump->CarGo = gameObject().GetComponentInParent<CarManager_Gas>();
 }
 
 void CarInOut_Gas::CarInn() {

@@ -28,6 +28,8 @@ namespace rs {
 namespace {
 
 constexpr int kArrivalsPerLitter = 2;
+// How near its stopping place a car pulling into its bay counts as there, in metres.
+constexpr float kStandTolerance = 0.05f;
 
 // A HUD badge's gauge is the image on its first child.
 Image* BadgeGauge(const Ref<GameObject>& badge) {
@@ -84,6 +86,11 @@ Ref<GameObject> CarManager_Gas::WaitingBadge() const {
 }
 
 void CarManager_Gas::Update() {
+    if (pullingIn_)
+        PullIn();
+    // A player in front is never driven through, even by a car whose driver has just got in.
+    if (PlayerStopped && !pullingIn_)
+        SetAi(RouteMode::Hold);
     if (!Gasstationstop)
         return;
     GasStationManager_Gas* pump = GasStationManager_Gas::instance.get();
@@ -113,7 +120,7 @@ void CarManager_Gas::OnTriggerEnter(Collider& other) {
     } else if (what.CompareTag(BayTag())) {
         CarInOut_Gas* driver = DriverOf(Driver);
         if (driver && !driver->DealDone)
-            ArriveInBay();
+            ArriveInBay(other);
     } else if (what.CompareTag("EndPos")) {
         if (!WashingCar) {
             if (CarSpawnHandler_Gas* spawner = CarSpawnHandler_Gas::instance.get())
@@ -123,7 +130,8 @@ void CarManager_Gas::OnTriggerEnter(Collider& other) {
     }
 }
 
-void CarManager_Gas::ArriveInBay() {
+void CarManager_Gas::ArriveInBay(const Collider& bay) {
+    arrived_ = true;
     const Ref<GameObject> badge = WaitingBadge();
     SetShown(badge, true);
     if (Image* gauge = BadgeGauge(badge))
@@ -138,8 +146,6 @@ void CarManager_Gas::ArriveInBay() {
     SetShown(TimerBG, true);
     if (TimeFillImage)
         TimeFillImage->setFillAmount(1);
-    SetAi(RouteMode::Hold);
-    CarOut();
     if (CarInOut_Gas* driver = DriverOf(Driver))
         driver->DealDone = true;
     if (WashingCar) {
@@ -157,23 +163,59 @@ void CarManager_Gas::ArriveInBay() {
     CountTrashArrival();
     Gasstationstop = true;
     SetEngineSound(false);
+    // The bay is met ahead of the bumper: a car that came in slowly (braking
+    // for the player by the pump) would otherwise stand short of it, where the
+    // pump can never reach it.
+    bayStop_ = bay.bounds().center;
+    pullingIn_ = true;
+    PullIn();
+}
+
+void CarManager_Gas::PullIn() {
+    // Held by a car or the player in front: it rolls on once they are gone.
+    if (isStopped || PlayerStopped)
+        return;
+    const RouteFollower* ai = GetComponent<RouteFollower>();
+    const Vec3 ahead = transform().forward();
+    const Vec3 toStop = bayStop_ - transform().position();
+    const float left = toStop.x * ahead.x + toStop.z * ahead.z;
+    const bool canDrive = ai && !ai->reachedEnd() && !ai->route().empty();
+    const float braking =
+        ai && ai->brakingDeceleration > 0
+            ? ai->currentSpeed() * ai->currentSpeed() / (2 * ai->brakingDeceleration)
+            : 0;
+    if (canDrive && left > braking + kStandTolerance) {
+        SetAi(RouteMode::Drive);
+        return;
+    }
+    pullingIn_ = false;
+    SetAi(RouteMode::Hold);
+    CarOut();
+}
+
+void CarManager_Gas::BeginService() {
+    StopAllRoutines();
+    serviceStarted_ = true;
 }
 
 void CarManager_Gas::OnTriggerExit(Collider& other) {
     const GameObject& what = other.gameObject();
     if (what.CompareTag("Car")) {
+        if (!PlayerStopped)
+            isStopped = false;
+        // A car pulling into its bay rolls on by itself once the way is clear.
         if (!Gasstationstop && !PlayerStopped) {
             Log::Info("Exit");
             Release();
             Go = true;
-            isStopped = false;
         }
     } else if (what.CompareTag(BayTag())) {
         Gasstationstop = false;
         SetEngineSound(true);
     } else if (what.CompareTag("Player")) {
+        // Out of the way either way; only a car outside its bay drives on at once.
+        PlayerStopped = false;
         if (!Gasstationstop) {
-            PlayerStopped = false;
             Release();
             isStopped = false;
         }
@@ -187,9 +229,12 @@ void CarManager_Gas::CarOut() {
 void CarManager_Gas::PlayerGetOut() {
     if (CarInOut_Gas* driver = DriverOf(Driver))
         driver->CarOut();
+    // Served before he was out: there is nothing left to wait for.
+    if (serviceStarted_)
+        return;
+    waiting_ = true;
     if (!WashingCar)
         SetShown(CarPetrolFiller, true);
-    waiting_ = true;
     StartRoutine(Countdown());
 }
 
@@ -199,6 +244,7 @@ Routine CarManager_Gas::Countdown() {
         TimeToWait -= 1;
         co_await Wait(1);
     }
+    EndVisit(Visit::Left);
     SetShown(TimerBG, false);
     // Getting back in clears the task line, so the farewell is written after it.
     PlayerGetIn();

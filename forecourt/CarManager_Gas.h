@@ -49,14 +49,26 @@ class CarManager_Gas : public RoadVehicle {
     void PumpInAnimation();
     void PumpBackAnim();
 
+    // How a visit ended; every car that arrives in its bay ends with exactly one.
+    enum class Visit { Open, Served, Refused, Left };
+
     // The driver is out and has not yet been sent back in.
     bool IsWaiting() const { return waiting_; }
+    // Arrived in its bay, and neither served, refused nor gone: the pump may take its order.
+    bool AwaitsService() const { return arrived_ && outcome_ == Visit::Open; }
+    Visit outcome() const { return outcome_; }
+    // The nozzle is in (or the water on it): the patience stops, and a
+    // driver who is not out yet no longer starts counting when he is.
+    void BeginService();
+    void EndVisit(Visit outcome) { outcome_ = outcome; }
     // "GasStation" for a fuel car, "GasStation2" for a wash car.
     const char* BayTag() const;
 
   private:
     Routine Countdown();
-    void ArriveInBay();
+    void ArriveInBay(const Collider& bay);
+    // Rolls on until the whole hull stands in the bay, then stands and lets the driver out.
+    void PullIn();
     // Gives the wash slot back once, however the visit ended.
     void ReleaseWashSlot();
     Ref<GameObject> WaitingBadge() const;
@@ -65,6 +77,12 @@ class CarManager_Gas : public RoadVehicle {
     bool PlayerStopped = false;
     bool waiting_ = false;
     bool washSlotHeld_ = false;
+    bool arrived_ = false;
+    bool pullingIn_ = false;
+    bool serviceStarted_ = false;
+    Visit outcome_ = Visit::Open;
+    // Where the car's middle stands in its bay: the middle of the bay.
+    Vec3 bayStop_{0, 0, 0};
 };
 
 // Shows or hides the meshes of the player's fuel pipe, if the player has one.

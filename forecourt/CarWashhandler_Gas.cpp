@@ -48,7 +48,7 @@ Collider* WaterLandsOn(const Vec3& origin, const Vec3& direction, float length, 
 }  // namespace
 
 void CarWashhandler_Gas::Awake() {
-    RegisterOverwrite(instance, *this);
+    RegisterKeepFirst(instance, *this);
 }
 
 void CarWashhandler_Gas::Update() {

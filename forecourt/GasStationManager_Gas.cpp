@@ -72,7 +72,20 @@ void GasStationManager_Gas::ShowOrderIcon(int steps) {
         icons.GetChild(i)->gameObject().SetActive(i == steps - 1);
 }
 
+CarManager_Gas* GasStationManager_Gas::CarAwaitingService() const {
+    for (CarManager_Gas* candidate : FindObjectsOfType<CarManager_Gas>()) {
+        if (!candidate->WashingCar && candidate->AwaitsService())
+            return candidate;
+    }
+    return nullptr;
+}
+
 void GasStationManager_Gas::FillPetroll() {
+    CarManager_Gas* waiting = CarAwaitingService();
+    // Nobody to fill, or a press while the order runs: it would draw a second order.
+    if (!waiting || ordered_)
+        return;
+    customer_ = waiting;
     const int steps = Random::Range(1, kLargestStep + 1);
     ShowOrderIcon(steps);
     fillValue = static_cast<float>(steps) * kGaugePerStep;
@@ -83,6 +96,7 @@ void GasStationManager_Gas::FillPetroll() {
         SetShown(RewardVideoPannel, true);
         return;
     }
+    ordered_ = true;
     petrolfillingstart = true;
     Invoke([this] { ShowPannel(); }, 1);
 }
@@ -97,6 +111,8 @@ void GasStationManager_Gas::SetFullScreen(bool panelOpen) {
 }
 
 void GasStationManager_Gas::ShowPannel() {
+    if (!ordered_)
+        return;
     if (GasOrder)
         GasOrder->setText(ShortestFloat(PetrolToFill) + "KG");
     FillImageValue = 0;
@@ -122,6 +138,8 @@ void GasStationManager_Gas::PetrolbuttonUp() {
 }
 
 void GasStationManager_Gas::Update() {
+    if ((ordered_ || NoPetrol || customer_) && !(customer_ && customer_->AwaitsService()))
+        AbandonOrder();
     const float dt = Time::deltaTime();
     if (FillImage) {
         const float f = FillImage->fillAmount();
@@ -146,7 +164,23 @@ void GasStationManager_Gas::Update() {
     }
 }
 
+void GasStationManager_Gas::AbandonOrder() {
+    if (ordered_) {
+        SetShown(PetrolFillerPannel, false);
+        SetFullScreen(false);
+    }
+    customer_ = {};
+    ordered_ = false;
+    petrolfillingstart = false;
+    petrolFillingDone = false;
+    filling_ = false;
+    PetrolFill = false;
+    NoPetrol = false;
+}
+
 void GasStationManager_Gas::CarGasFillingDone() {
+    if (!ordered_)
+        return;
     FillImageValue = 0;
     petrolFillingDone = true;
     FlyCoins();
@@ -188,7 +222,8 @@ void GasStationManager_Gas::Reward() {
 void GasStationManager_Gas::NoThanks() {
     SetCarWaitingBadge(false);
     SetShown(RewardVideoPannel, false);
-    NoPetrol = true;
+    // Only the car the offer was made for can be sent away.
+    NoPetrol = static_cast<bool>(customer_);
 }
 
 void GasStationManager_Gas::ShowDeliveryGauge(bool shown) {
@@ -239,8 +274,15 @@ void GasStationManager_Gas::OnTriggerStay(Collider& other) {
 }
 
 void GasStationManager_Gas::ServeCar(CarManager_Gas& customer) {
+    if (CarGo == &customer) {
+        CarGo = {};
+        customer.Gasstationstop = false;
+    }
+    // Only the car the order is for is served, and only while it is in the bay.
+    if (&customer != customer_.get())
+        return;
     if (petrolfillingstart) {
-        customer.StopAllRoutines();
+        customer.BeginService();
         SetShown(customer.TimerBG, false);
         customer.PumpInAnimation();
         TurnFlap(customer, kFlapOpen);
@@ -249,11 +291,15 @@ void GasStationManager_Gas::ServeCar(CarManager_Gas& customer) {
         petrolfillingstart = false;
     }
     if (petrolFillingDone) {
-        AddToKey(Keys::Petrol, -static_cast<int>(std::lround(PetrolToFill)));
+        const int units = static_cast<int>(std::lround(PetrolToFill));
+        Prefs::SetInt(Keys::Petrol, std::max(0, Prefs::GetInt(Keys::Petrol) - units));
         ChangeCoins(static_cast<int>(std::lround(kCoinsPerUnit * PetrolToFill)));
         GameStats::Count(GameStats::CarsServed);
         GameStats::Count(GameStats::FuelSold, static_cast<int>(std::lround(PetrolToFill)));
         customer.PumpBackAnim();
+        customer.EndVisit(CarManager_Gas::Visit::Served);
+        customer_ = {};
+        ordered_ = false;
         petrolFillingDone = false;
         SetTaskLine("");
         SetShown(PetrolFillerPannel, false);
@@ -269,6 +315,7 @@ void GasStationManager_Gas::ServeCar(CarManager_Gas& customer) {
         if (customer.IsWaiting()) {
             // Its countdown would otherwise send it away a second time.
             customer.StopAllRoutines();
+            customer.EndVisit(CarManager_Gas::Visit::Refused);
             SetTaskLine("");
             customer.PlayerGetIn();
             SetShown(customer.CarPetrolFiller, false);
@@ -276,15 +323,12 @@ void GasStationManager_Gas::ServeCar(CarManager_Gas& customer) {
             ChangeRp(-kRefusedRp);
             GameStats::Count(GameStats::CarsRefused);
         }
+        customer_ = {};
     }
     if (Interction) {
         customer.StopAllRoutines();
         SetShown(customer.TimerBG, false);
         Interction = false;
-    }
-    if (CarGo) {
-        CarGo = false;
-        customer.Gasstationstop = false;
     }
 }
 

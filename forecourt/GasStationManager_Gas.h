@@ -59,8 +59,9 @@ class GasStationManager_Gas : public Behaviour {
     Ref<GameObject> RewardVideoPannel;
     // Delivery steps done, 0 to kDeliverySteps.
     float fill = 0;
-    // The driver is back in: the car in the bay may leave.
-    bool CarGo = false;
+    // The car whose driver is back in: it may leave the bay. Each car raises
+    // it for itself, so a wash car's driver never releases the fuel car.
+    Ref<class CarManager_Gas> CarGo;
     // The tap's interaction volume, shown while a truck waits for it.
     Ref<GameObject> TapCollider;
     // The hose from the tank to the truck, shown from its arrival to the end of the delivery.
@@ -94,7 +95,11 @@ class GasStationManager_Gas : public Behaviour {
     void GasFill();
 
   private:
-    void ServeCar(class CarManager_Gas& customer);
+    void ServeCar(CarManager_Gas& customer);
+    // The fuel car that has arrived in the bay and not yet been dealt with.
+    CarManager_Gas* CarAwaitingService() const;
+    // The car of the order went away unserved: the order is void.
+    void AbandonOrder();
     void ShowOrderIcon(int steps);
     void FlyCoins();
     void SetFullScreen(bool panelOpen);
@@ -107,6 +112,10 @@ class GasStationManager_Gas : public Behaviour {
     bool PetrolFill = false;
     // The panel is open and the order not yet full; only then can it complete.
     bool filling_ = false;
+    // The car the order (or the short tank's offer) is for; only it is served.
+    Ref<CarManager_Gas> customer_;
+    // An order was accepted for customer_ and is not yet paid: one car, one order.
+    bool ordered_ = false;
     Ref<MediationHandler> mediationHandler;
     RoutineHandle delivery_;
 };

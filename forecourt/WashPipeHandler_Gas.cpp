@@ -5,7 +5,7 @@
 namespace rs {
 
 void WashPipeHandler_Gas::Awake() {
-    RegisterOverwrite(instance, *this);
+    RegisterKeepFirst(instance, *this);
 }
 
 }  // namespace rs

@@ -79,7 +79,7 @@ void ComputerManager_Gas::Start() {
         if (const Ref<GameObject>& button = this->*entry.button)
             Tweens::Scale(button->transform(), 0, 0.1f);
     }
-    SetText(CoinsTextInsidePaint, "$" + std::to_string(Prefs::GetInt(Keys::Coins)));
+    ShowInsidePaintCoins();
     if (Prefs::HasKey(Keys::SavedColor)) {
         GetSavedColor();
     } else {
@@ -215,7 +215,13 @@ void ComputerManager_Gas::PaintPannelBackFun() {
     ClosePaintScreen(PaintPannel, PaintCamera);
 }
 
+void ComputerManager_Gas::ShowInsidePaintCoins() {
+    SetText(CoinsTextInsidePaint, "$" + std::to_string(Prefs::GetInt(Keys::Coins)));
+}
+
 void ComputerManager_Gas::InsidePaintPannelFun() {
+    // Coins change all through play; the screen shows what is held now.
+    ShowInsidePaintCoins();
     OpenPaintScreen(InsidePaintPannel, PaintInsideCamera);
 }
 

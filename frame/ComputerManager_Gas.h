@@ -87,6 +87,8 @@ class ComputerManager_Gas : public Behaviour {
     void PaintBtnBackClick();
     void PaintPannelFun();
     void PaintPannelBackFun();
+    // Writes the coins held on the inside-paint screen.
+    void ShowInsidePaintCoins();
     void InsidePaintPannelFun();
     void InsidePaintPannelBackFun();
     void WallPicturePannelFun();

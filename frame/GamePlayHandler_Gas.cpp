@@ -42,6 +42,11 @@ void GamePlayHandler_Gas::Start() {
     if (SoundManager_Gas* sound = SoundManager_Gas::Instance())
         sound->MusicEnabled(false);
     UIHANDLER_Gas* hud = UIHANDLER_Gas::instance.get();
+    // Until the chain is done each step opens only the order it asks for, so
+    // no task can be done ahead of its turn.
+    const bool chainDone = Flag(Keys::AllTask);
+    for (int i = 0; i < static_cast<int>(ComputerPannelButtons.size()); ++i)
+        SetButtonUsable(i, chainDone);
 
     if (!Flag(Keys::FirstAnimation)) {
         if (hud && hud->NavigationCanvas)
@@ -54,11 +59,8 @@ void GamePlayHandler_Gas::Start() {
         return;
     }
 
-    if (Flag(Keys::AllTask)) {
+    if (chainDone) {
         ShowMarker(PoleHandle, true);
-        for (int i = 0; i < static_cast<int>(ComputerPannelButtons.size()); ++i) {
-            SetButtonUsable(i, true);
-        }
         float angle;
         if (Prefs::GetInt(Keys::Handle) == 1) {
             if (TaskText)
@@ -102,10 +104,25 @@ void GamePlayHandler_Gas::StopAnimation() {
     Prefs::SetInt(Keys::FirstAnimation, 1);
 }
 
+std::string GamePlayHandler_Gas::OpenTaskText() const {
+    if (!Flag(Keys::FirstTask)) {
+        return Flag(Keys::BasketOrder) ? TaskLine("Go and Pick Trash To Clean Your Gas Station")
+                                       : TaskLine("Go To Computer and Order Dust Bin");
+    }
+    if (!Flag(Keys::SecondTask))
+        return TaskLine("Go To Computer and Order BarCodeScanner");
+    if (!Flag(Keys::ThirdTask))
+        return TaskLine("Go To Computer and Order ShopStock");
+    if (!Flag(Keys::AllTask))
+        return TaskLine("Go To Computer and Order Gas");
+    if (Prefs::GetInt(Keys::FirstTimePole) == 0 && Prefs::GetInt(Keys::Handle) != 1)
+        return TaskLine("Turn On GasStation Pole");
+    return "";
+}
+
 void GamePlayHandler_Gas::UpdateTask() {
     if (ComputerManager_Gas::insatnce)
         ComputerManager_Gas::insatnce->computerpannelback();
-    std::string text;
 
     if (!Flag(Keys::FirstTask)) {
         // The litter of the first task is laid out in full again until the task is done.
@@ -117,11 +134,9 @@ void GamePlayHandler_Gas::UpdateTask() {
                 GuideTo(&FirstTask->transform().GetChild(0)->gameObject());
             }
             SetShown(FirstTask, true);
-            text = TaskLine("Go and Pick Trash To Clean Your Gas Station");
             SetShown(BasketButton, true);
         } else {
             GuideTo(Computer);
-            text = TaskLine("Go To Computer and Order Dust Bin");
             SetShown(BasketButton, false);
         }
     } else if (Flag(Keys::SecondTask)) {
@@ -131,11 +146,9 @@ void GamePlayHandler_Gas::UpdateTask() {
                 return;  // open for business: the caller's text stays
             GuideTo(Computer);
             SetButtonUsable(0, false);
-            text = TaskLine("Go To Computer and Order Gas");
             k = 3;
         } else {
             GuideTo(Computer);
-            text = TaskLine("Go To Computer and Order ShopStock");
             k = 2;
         }
         SetButtonUsable(k - 2, false);
@@ -154,10 +167,9 @@ void GamePlayHandler_Gas::UpdateTask() {
             return;
         GuideTo(Computer);
         SetShown(BarCodeScannerBtn, false);
-        text = TaskLine("Go To Computer and Order BarCodeScanner");
     }
     if (TaskText)
-        TaskText->setText(text);
+        TaskText->setText(OpenTaskText());
 }
 
 void GamePlayHandler_Gas::pole() {

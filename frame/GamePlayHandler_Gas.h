@@ -42,6 +42,9 @@ class GamePlayHandler_Gas : public Behaviour {
     void Start() override;
 
     void UpdateTask();
+    // The line of the task step still open, or the empty text once the
+    // station has been switched on for the first time.
+    std::string OpenTaskText() const;
     void TaskCompleteImgshow();
     void pole();
     void StopAnimation();

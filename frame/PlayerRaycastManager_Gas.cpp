@@ -430,6 +430,9 @@ void PlayerRaycastManager_Gas::NoThanks() {
 }
 
 void PlayerRaycastManager_Gas::ScanItem() {
+    // A second tap while the scan runs, or on an item already scanned, would count it twice.
+    if (Scaing || !ShopItem || !ShopItem->activeSelf())
+        return;
     Scaing = true;
     SetCrossHair(Color::Green());
     PlayEffect(&AudioClipsSource_Gas::ScanClip);

@@ -96,7 +96,8 @@ void UIHANDLER_Gas::HideText() {
     if (!lines)
         return;
     SetText(lines->WarningText, "");
-    SetText(lines->TaskText, "");
+    // The warning took the task line too; a step still open shows its line again.
+    SetText(lines->TaskText, lines->OpenTaskText());
 }
 
 void UIHANDLER_Gas::onPausebtnClick() {

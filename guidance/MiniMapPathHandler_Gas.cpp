@@ -15,7 +15,8 @@ void MiniMapPathHandler_Gas::Update() {
         DrawAgentPath(*path, *agent, *StartPos,
                       {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)});
     }
-    if (EndPos)
+    // The agent rides on the player, who is hidden through the opening tour.
+    if (EndPos && agent->isActiveAndEnabled())
         agent->SetDestination(EndPos->transform().position());
 }
 

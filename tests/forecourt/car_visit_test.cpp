@@ -17,11 +17,15 @@ TEST_F(CarVisitTest, should_halt_in_the_bay_and_show_the_arrival) {
     EXPECT_TRUE(car.Driver->GetComponent<CarInOut_Gas>()->DealDone);
     EXPECT_EQ(trash->Trashindex, 1);
     EXPECT_FALSE(car.GetComponent<AudioSource>()->enabled());
+    // It rolls on to the middle of the bay and brakes there; its driver gets out a second later.
+    RouteFollower& ai = *car.GetComponent<RouteFollower>();
+    ASSERT_GE(RunUntil([&] { return ai.currentSpeed() == 0; }), 0);
+    EXPECT_NEAR(car.transform().position().z, kBayZ, 0.3);
     runFor(1.1);
     EXPECT_TRUE(DriverFlag(car, "CarOut"));
     EXPECT_TRUE(car.CarPetrolFiller->activeSelf());
     runFor(3);
-    EXPECT_FLOAT_EQ(car.GetComponent<RouteFollower>()->currentSpeed(), 0);
+    EXPECT_FLOAT_EQ(ai.currentSpeed(), 0);
 }
 
 TEST_F(CarVisitTest, should_spawn_trash_on_every_second_arrival) {
@@ -43,6 +47,21 @@ TEST_F(CarVisitTest, should_leave_patience_plus_one_seconds_after_the_driver_got
     runFor(3);
     EXPECT_TRUE(DriverFlag(car, "Drive")) << "the get-in clip ends by driving";
     EXPECT_EQ(Prefs::GetInt(Keys::Rp), 40) << "charged once";
+}
+
+// A wash customer that gives up gets its driver back in as a fuel car's does;
+// that must not release the fuel car waiting at the pump.
+TEST_F(CarVisitTest, a_wash_car_giving_up_leaves_the_fuel_car_at_the_pump_waiting) {
+    CarManager_Gas& fuel = PlaceCar({0, 0, kBayZ});
+    ASSERT_GE(RunUntil([&] { return fuel.IsWaiting(); }), 0);
+    GameObject& washing = Instantiate(WashCar(0), {30, 0, 0}, Quat(1, 0, 0, 0));
+    washing.GetComponent<CarManager_Gas>()->PlayerGetIn();
+    runFor(0.5);
+    EXPECT_TRUE(fuel.Gasstationstop) << "the fuel car still stands in its bay";
+    const float before = fuel.TimeFillImage->fillAmount();
+    runFor(1.5);
+    EXPECT_LT(fuel.TimeFillImage->fillAmount(), before) << "its patience gauge still runs";
+    EXPECT_EQ(fuel.GetComponent<RouteFollower>()->mode, RouteMode::Hold);
 }
 
 TEST_F(CarVisitTest, should_drive_to_the_end_after_losing_patience_and_be_removed) {

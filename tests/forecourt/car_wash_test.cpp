@@ -244,11 +244,13 @@ TEST_F(CarWashTest, a_wash_car_comes_is_washed_to_092_pays_once_and_drives_away)
     }
     ASSERT_EQ(text("TaskText"), "Car For Wash Is Arrive Go And Wash");
     EXPECT_TRUE(shown("WashCarWaitingImg"));
-    runFor(1.2);
     std::vector<CarManager_Gas*> cars = FindObjectsOfType<CarManager_Gas>();
     ASSERT_EQ(cars.size(), 1u);
     CarManager_Gas& car = *cars.front();
     ASSERT_TRUE(car.WashingCar);
+    // The driver gets out a second after the car stands in the bay.
+    for (int i = 0; i < 10 && !car.IsWaiting(); ++i)
+        runFor(0.5);
     ASSERT_TRUE(car.IsWaiting());
 
     takeTheGunAndOpenTheWater();

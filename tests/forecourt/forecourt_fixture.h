@@ -16,6 +16,7 @@
 #include "frame/SoundManager_Gas.h"
 #include "frame/UIHANDLER_Gas.h"
 #include "frame/pref_keys.h"
+#include "order_seed.h"
 #include "platform/audio/game_clips.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/physics/collider.h"
@@ -116,16 +117,7 @@ class ForecourtTest : public EngineTest {
         return car;
     }
 
-    // Seeds the shared random stream so that the next order is of `steps` steps.
-    static void SeedOrder(int steps) {
-        for (uint32_t seed = 1;; ++seed) {
-            Random::Seed(seed);
-            if (Random::Range(1, 6) == steps) {
-                Random::Seed(seed);
-                return;
-            }
-        }
-    }
+    static void SeedOrder(int steps) { testing::SeedOrder(steps); }
 
     static bool DriverFlag(const CarManager_Gas& car, const char* flag) {
         return car.Driver->GetComponent<Animator>()->GetBool(flag);

@@ -247,6 +247,21 @@ class StationShopSale : public testing::StationTest {
         TapAt(engine().input(), middle);
         runFrames(3);
     }
+    // Opens the station and waits for the first walk-in customer to reach the
+    // counter, the player behind it.
+    Ref<CustomerHandler_Gas> CustomerAtTheCounter() {
+        Open();
+        Ref<CustomerHandler_Gas> customer = CustomerHandler_Gas::instance;
+        EXPECT_TRUE(customer) << "a customer comes as the station opens";
+        if (!customer)
+            return {};
+        for (int i = 0; i < 60 * 90 && !customer->FirstPosOccur; ++i)
+            runFrames(1);
+        EXPECT_TRUE(customer->FirstPosOccur) << "the customer reaches the counter";
+        const Vec3 counterArea = object("CounterArea").transform().position() * Vec3(1, 0, 1);
+        StandAt(counterArea + Vec3(0.4f, 0.05f, 0.6f));
+        return customer;
+    }
     std::vector<GameObject*> ItemsOnCounter() {
         std::vector<GameObject*> shownItems;
         for (Transform* slot : object("ItemsParent").transform().children())
@@ -258,16 +273,9 @@ class StationShopSale : public testing::StationTest {
 };
 
 TEST_F(StationShopSale, the_player_serves_a_walk_in_customer_from_arrival_to_exit) {
-    Open();
-    Ref<CustomerHandler_Gas> customer = CustomerHandler_Gas::instance;
-    ASSERT_TRUE(customer) << "a customer comes as the station opens";
-    for (int i = 0; i < 60 * 90 && !customer->FirstPosOccur; ++i)
-        runFrames(1);
-    ASSERT_TRUE(customer->FirstPosOccur) << "the customer reaches the counter";
-
-    // Behind the counter, facing the customer.
+    Ref<CustomerHandler_Gas> customer = CustomerAtTheCounter();
+    ASSERT_TRUE(customer);
     const Vec3 counterArea = object("CounterArea").transform().position() * Vec3(1, 0, 1);
-    StandAt(counterArea + Vec3(0.4f, 0.05f, 0.6f));
     EXPECT_TRUE(shown("BarCodeScannerBtn"));
     Look(customer->gameObject());
     Tap("CustomerIntercationBtn");
@@ -312,6 +320,40 @@ TEST_F(StationShopSale, the_player_serves_a_walk_in_customer_from_arrival_to_exi
     for (int i = 0; i < 90 && customer; ++i)
         runFor(1);
     EXPECT_FALSE(customer) << "the customer walked out";
+}
+
+// A second tap on Scan while the scan runs counts nothing: the sale still
+// needs a scan of every item it laid out.
+TEST_F(StationShopSale, a_double_tap_on_scan_scans_one_item_once) {
+    Ref<CustomerHandler_Gas> customer = CustomerAtTheCounter();
+    ASSERT_TRUE(customer);
+    Look(customer->gameObject());
+    // A sale of at least two items.
+    for (uint32_t seed = 1;; ++seed) {
+        Random::Seed(seed);
+        if (Random::Range(1, 5) >= 2) {
+            Random::Seed(seed);
+            break;
+        }
+    }
+    Tap("CustomerIntercationBtn");
+    const std::vector<GameObject*> goods = ItemsOnCounter();
+    ASSERT_GE(goods.size(), 2u);
+    Tap("BarCodeScannerBtn");
+    Look(*goods[0]);
+    Tap("BarcodeScanBtn");
+    Tap("BarcodeScanBtn");
+    runFor(0.6);
+    EXPECT_EQ(ShopItemBuyingManager_Gas::insatnace->itemsscan, 1);
+    for (size_t i = 1; i < goods.size(); ++i) {
+        SCOPED_TRACE(goods[i]->name());
+        EXPECT_FALSE(shown("SpeechBubble")) << "the sale is not done before its last item";
+        Look(*goods[i]);
+        Tap("BarcodeScanBtn");
+        runFor(0.6);
+    }
+    EXPECT_TRUE(shown("SpeechBubble"));
+    EXPECT_TRUE(ItemsOnCounter().empty()) << "every item was scanned";
 }
 
 }  // namespace

@@ -177,6 +177,16 @@ TEST_F(ComputerTest, the_paint_screens_take_the_view_and_give_it_back) {
     EXPECT_TRUE(shown("OnScreenControls"));
 }
 
+TEST_F(ComputerTest, the_inside_paint_screen_shows_the_coins_held_when_it_opens) {
+    startAt(Task::Open, 500);
+    // Earned at the pump since the station opened.
+    Prefs::SetInt(Keys::Coins, 740);
+    computer().computerPannelFun();
+    press("paintBtn");
+    press("InsidePaintBtn");
+    EXPECT_EQ(text("CoinsTextInsidePaint"), "$740");
+}
+
 TEST(WallColourText, should_round_halves_to_even_and_read_either_case) {
     EXPECT_EQ(ColorToHex(Color(0.5f, 0.5f, 0.5f)), "808080");
     EXPECT_EQ(ColorToHex(Color(1.2f, -0.1f, 0.2f, 0.3f)), "FF0033");

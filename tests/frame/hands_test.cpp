@@ -280,7 +280,7 @@ TEST_F(HandsTest, buttons_stay_shown_from_object_to_object_and_go_on_nothing) {
     EXPECT_EQ(CrossHairColor(), Color::Red());
 }
 
-TEST_F(HandsTest, with_the_pipe_in_hand_the_tank_offers_filling_and_the_pump_draws_an_order) {
+TEST_F(HandsTest, with_the_pipe_in_hand_the_tank_offers_filling) {
     LookAt(kPipeAt);
     Press("PertolPipeBtn");
     runFor(0.7);
@@ -292,7 +292,7 @@ TEST_F(HandsTest, with_the_pipe_in_hand_the_tank_offers_filling_and_the_pump_dra
     EXPECT_EQ(TaskText(), "Fill The Gas");
     EXPECT_TRUE(Shown("PetrolFillBtn"));
     Press("PetrolFillBtn");
-    EXPECT_TRUE(pump->petrolfillingstart);
+    EXPECT_FALSE(pump->petrolfillingstart) << "no car waits in the bay: there is nothing to fill";
 }
 
 TEST_F(HandsTest, the_pipe_goes_back_on_the_pump_beyond_three_units) {

@@ -172,6 +172,12 @@ TEST_F(HudTest, clamps_what_went_out_of_range) {
 // ---- warning lines --------------------------------------------------------
 
 TEST_F(HudTest, the_first_warnings_clearing_also_wipes_a_later_one) {
+    // No task is open: the task line is cleared with the warning.
+    for (const char* key :
+         {Keys::FirstAnimation, Keys::BasketOrder, Keys::FirstTask, Keys::BarCodeOrder,
+          Keys::SecondTask, Keys::ThirdTask, Keys::AllTask, Keys::FirstTimePole}) {
+        Prefs::SetInt(key, 1);
+    }
     start();
     lines().TaskText->setText("task");
     lines().WarningText->setText("first");

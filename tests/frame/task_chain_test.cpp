@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "frame/GamePlayHandler_Gas.h"
+#include "frame/UIHANDLER_Gas.h"
 #include "frame/pref_keys.h"
 #include "guidance/PathHandler_Gas.h"
+#include "platform/ui/button.h"
 #include "support/station_test.h"
 
 namespace rs {
@@ -97,6 +99,97 @@ TEST_F(TaskChainTest, each_open_task_shows_its_line) {
             Prefs::SetInt(key, 1);
         restart();
         EXPECT_EQ(text("TaskText"), c.line) << c.flags.size() << " flags";
+    }
+}
+
+// The computer's orders are basket, barcode scanner, shop stock and fuel; only
+// the current step's is usable until the chain is done.
+TEST_F(TaskChainTest, each_step_makes_only_its_own_order_usable) {
+    struct Case {
+        const char* step;
+        std::vector<const char*> flags;
+        std::vector<bool> usable;
+    };
+    const std::vector<const char*> kButtons{"BasketBtn", "BacodeBtn", "StockBtn", "GasBtn"};
+    for (const Case& c : std::vector<Case>{
+             {"opening", {}, {false, false, false, false}},
+             {"task 1", {Keys::FirstAnimation}, {true, false, false, false}},
+             {"task 1, basket ordered",
+              {Keys::FirstAnimation, Keys::BasketOrder},
+              {true, false, false, false}},
+             {"task 2",
+              {Keys::FirstAnimation, Keys::BasketOrder, Keys::FirstTask},
+              {false, true, false, false}},
+             {"task 3",
+              {Keys::FirstAnimation, Keys::BasketOrder, Keys::FirstTask, Keys::BarCodeOrder,
+               Keys::SecondTask},
+              {false, false, true, false}},
+             {"task 4",
+              {Keys::FirstAnimation, Keys::BasketOrder, Keys::FirstTask, Keys::BarCodeOrder,
+               Keys::SecondTask, Keys::ThirdTask},
+              {false, false, false, true}},
+             {"chain done",
+              {Keys::FirstAnimation, Keys::BasketOrder, Keys::FirstTask, Keys::BarCodeOrder,
+               Keys::SecondTask, Keys::ThirdTask, Keys::AllTask},
+              {true, true, true, true}},
+         }) {
+        SCOPED_TRACE(c.step);
+        for (const char* key :
+             {Keys::FirstAnimation, Keys::BasketOrder, Keys::FirstTask, Keys::BarCodeOrder,
+              Keys::SecondTask, Keys::ThirdTask, Keys::AllTask}) {
+            Prefs::SetInt(key, 0);
+        }
+        for (const char* key : c.flags)
+            Prefs::SetInt(key, 1);
+        restart();
+        for (size_t i = 0; i < kButtons.size(); ++i) {
+            EXPECT_EQ(object(kButtons[i]).GetComponent<Button>()->interactable(), c.usable[i])
+                << kButtons[i];
+        }
+    }
+}
+
+// A warning clears the task line with it; a step still open shows its line
+// again, so no open task is left without one.
+TEST_F(TaskChainTest, a_step_still_open_shows_its_line_again_once_a_warning_clears) {
+    struct Case {
+        const char* step;
+        std::vector<const char*> flags;
+        const char* line;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"task 1, basket ordered",
+              {Keys::BasketOrder},
+              "<color=yellow>TASK : </color>Go and Pick Trash To Clean Your Gas Station"},
+             {"task 4",
+              {Keys::BasketOrder, Keys::FirstTask, Keys::BarCodeOrder, Keys::SecondTask,
+               Keys::ThirdTask},
+              "<color=yellow>TASK : </color>Go To Computer and Order Gas"},
+             {"switch never turned on",
+              {Keys::BasketOrder, Keys::FirstTask, Keys::BarCodeOrder, Keys::SecondTask,
+               Keys::ThirdTask, Keys::AllTask},
+              "<color=yellow>TASK : </color>Turn On GasStation Pole"},
+             {"open for business",
+              {Keys::BasketOrder, Keys::FirstTask, Keys::BarCodeOrder, Keys::SecondTask,
+               Keys::ThirdTask, Keys::AllTask, Keys::Handle, Keys::FirstTimePole},
+              ""},
+         }) {
+        SCOPED_TRACE(c.step);
+        for (const char* key :
+             {Keys::BasketOrder, Keys::FirstTask, Keys::BarCodeOrder, Keys::SecondTask,
+              Keys::ThirdTask, Keys::AllTask, Keys::Handle, Keys::FirstTimePole}) {
+            Prefs::SetInt(key, 0);
+        }
+        Prefs::SetInt(Keys::FirstAnimation, 1);
+        for (const char* key : c.flags)
+            Prefs::SetInt(key, 1);
+        restart();
+        GamePlayHandler_Gas& lines = *GamePlayHandler_Gas::instance;
+        lines.WarningText->setText("Already Purchased");
+        UIHANDLER_Gas::instance->WarningTextHide();
+        runFor(3.1);
+        EXPECT_EQ(text("WarningText"), "");
+        EXPECT_EQ(text("TaskText"), c.line);
     }
 }
 
