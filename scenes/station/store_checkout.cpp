@@ -190,12 +190,12 @@ Template NoteTemplate() {
 // side towards the player's. Its box only bounds the layout: on the Ignore
 // Raycast layer and a trigger, it never stands in the way of a look or a tap.
 Stack& BuildGoodsRow(Transform& store) {
-    GameObject& row = Group("CounterStack", &store, {6.2f, kFloor + 1.05f, 39.9f});
+    GameObject& row = Group("CounterStack", &store, {6.2f, kFloor + 1.05f, 39.5f});
     row.setLayer(kIgnoreRaycastLayer);
     auto& bounds = row.AddComponent<BoxCollider>();
     bounds.isTrigger = true;
-    bounds.center = {0.425f, 0.15f, 0.55f};
-    bounds.size = {1.15f, 0.3f, 1.1f};
+    bounds.center = {0.425f, 0.15f, 0.675f};
+    bounds.size = {1.15f, 0.3f, 1.65f};
     auto& stack = row.AddComponent<Stack>();
     stack.pointsContainner = &row.transform();
     stack.offset = {0.04f, 0, 0.04f};
