@@ -2,9 +2,7 @@
 
 #include <exception>
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -15,20 +13,13 @@
 #include "frame/application_quit.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/stop_signal.h"
 #include "scenes/scenes.h"
 #include "store/section_loader.h"
 #include "store/store_catalogue.h"
 
 namespace rs {
-namespace {
-
-std::atomic<bool> g_stopRequested{false};
-
-void RequestStop(int) {
-    g_stopRequested = true;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
                                                const std::string& program, int& exitCode) {
@@ -56,6 +47,8 @@ std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
 
     std::unique_ptr<GameSession> session(new GameSession());
     session->program_ = program;
+    // Before the store opens: from here on a stop request must leave it committed.
+    InstallStopSignals(session->program_.c_str());
     EngineOptions engineOptions;
     engineOptions.fixedFrameTime = options.fixedDt || options.headless;
     engineOptions.seed =
@@ -124,12 +117,10 @@ GameSession::~GameSession() {
 }
 
 int GameSession::RunHeadless(double seconds) {
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
     Engine& engine = *engine_;
     if (seconds >= 0 || script_) {
         double elapsed = 0;
-        while (!g_stopRequested && (seconds < 0 || elapsed < seconds - 1e-9)) {
+        while (!StopRequested() && (seconds < 0 || elapsed < seconds - 1e-9)) {
             engine.Frame();
             Clock& clock = engine.clock();
             elapsed += clock.timeScale() > 0 ? clock.deltaTime() : clock.unscaledDeltaTime();
@@ -144,7 +135,7 @@ int GameSession::RunHeadless(double seconds) {
     auto next = std::chrono::steady_clock::now();
     const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(engine.options().frameSeconds));
-    while (!g_stopRequested && !ApplicationQuitRequested()) {
+    while (!StopRequested() && !ApplicationQuitRequested()) {
         engine.Frame();
         next += frame;
         std::this_thread::sleep_until(next);
