@@ -76,6 +76,8 @@ std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
             return fail(2, problem);
     }
 
+    // A kill before the first frame ends must not lose what the command line asked for.
+    engine.prefs().CommitFrame();
     RegisterScenes(engine.scenes());
     std::string start = !options.scene.empty()        ? options.scene
                         : !options.scriptFile.empty() ? kScriptStartScene
