@@ -11,6 +11,7 @@
 #include "app/game_app.h"
 #include "app/store_settings.h"
 #include "frame/application_quit.h"
+#include "platform/format.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/stop_signal.h"
@@ -107,6 +108,7 @@ std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
         session->script_->script = std::move(*script);
     }
     engine.scenes().LoadScene(start);
+    session->seconds_ = options.seconds;
     exitCode = 0;
     return session;
 }
@@ -145,10 +147,17 @@ int GameSession::RunHeadless(double seconds) {
     return 0;
 }
 
-void GameSession::ReportScript() const {
-    if (script_ && !script_->failure().empty()) {
+int GameSession::ReportScript(int result) {
+    if (!script_)
+        return result;
+    script_->CutShort(StopRequested() ? "the run was stopped"
+                                      : "--seconds " + ShortestFloat(static_cast<float>(seconds_)) +
+                                            " ran out");
+    if (!script_->failure().empty()) {
         std::cerr << program_ << ": " << script_->failure() << "\n";
+        return result == 0 ? 1 : result;
     }
+    return result;
 }
 
 }  // namespace rs

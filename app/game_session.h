@@ -28,8 +28,9 @@ class GameSession {
     // Runs frames headless: at full speed for `seconds` of game time or until the
     // script ends; with neither, in real time until interrupted. Returns the exit code.
     int RunHeadless(double seconds);
-    // Says why a script failed, if it did.
-    void ReportScript() const;
+    // Ends the run's script: one that did not play to its end fails. Says why a script failed,
+    // if it did, and returns the run's exit code given the frames' `result`.
+    int ReportScript(int result);
 
   private:
     GameSession() = default;
@@ -38,6 +39,7 @@ class GameSession {
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Trace> trace_;
     ScenarioRunner* script_ = nullptr;
+    double seconds_ = -1;
 };
 
 }  // namespace rs

@@ -48,3 +48,12 @@ execute_process(COMMAND ${ROADSTOP} --headless --seed 1 --data-dir ${stopped}
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the store did not keep what was written before SIGTERM: ${said}")
 endif()
+
+# A script that --seconds cuts short checked less than it says: a failure naming the line.
+file(WRITE ${stopped}/long.txt "wait 1\nwait 600\nexpect-key Coins 4321\n")
+execute_process(COMMAND ${ROADSTOP} --headless --seconds 2 --seed 1 --data-dir ${stopped}
+                        --script ${stopped}/long.txt
+                RESULT_VARIABLE result ERROR_VARIABLE said)
+if(result EQUAL 0 OR NOT said MATCHES "long.txt:2: --seconds 2 ran out")
+  message(FATAL_ERROR "a script cut short by --seconds passed (${result}): ${said}")
+endif()

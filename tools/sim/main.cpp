@@ -89,7 +89,7 @@ int Run(const std::vector<std::string>& arguments) {
     int result = session->RunHeadless(options.seconds);
     double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    session->ReportScript();
+    result = session->ReportScript(result);
 
     nlohmann::json report;
     report["game_seconds"] = engine.clock().time();
