@@ -147,16 +147,21 @@ int GameSession::RunHeadless(double seconds) {
     return 0;
 }
 
-int GameSession::ReportScript(int result) {
-    if (!script_)
-        return result;
-    script_->CutShort(StopRequested() ? "the run was stopped"
-                                      : "--seconds " + ShortestFloat(static_cast<float>(seconds_)) +
-                                            " ran out");
-    if (!script_->failure().empty()) {
-        std::cerr << program_ << ": " << script_->failure() << "\n";
-        return result == 0 ? 1 : result;
+int GameSession::Finish(int result) {
+    auto failed = [&](const std::string& why) {
+        std::cerr << program_ << ": " << why << "\n";
+        result = result == 0 ? 1 : result;
+    };
+    if (script_) {
+        script_->CutShort(StopRequested()
+                              ? "the run was stopped"
+                              : "--seconds " + ShortestFloat(static_cast<float>(seconds_)) +
+                                    " ran out");
+        if (!script_->failure().empty())
+            failed(script_->failure());
     }
+    if (trace_ && !trace_->Close())
+        failed(trace_->error());
     return result;
 }
 
