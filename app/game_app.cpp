@@ -55,8 +55,7 @@ int RunGame(const GameOptions& options) {
         return exitCode;
     int result =
         options.headless ? session->RunHeadless(options.seconds) : RunInWindow(*session, options);
-    session->ReportScript();
-    return result;
+    return session->Finish(result);
 }
 
 }  // namespace rs

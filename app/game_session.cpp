@@ -2,9 +2,7 @@
 
 #include <exception>
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -13,22 +11,16 @@
 #include "app/game_app.h"
 #include "app/store_settings.h"
 #include "frame/application_quit.h"
+#include "platform/format.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/stop_signal.h"
 #include "scenes/scenes.h"
 #include "store/section_loader.h"
 #include "store/store_catalogue.h"
 
 namespace rs {
-namespace {
-
-std::atomic<bool> g_stopRequested{false};
-
-void RequestStop(int) {
-    g_stopRequested = true;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
                                                const std::string& program, int& exitCode) {
@@ -56,6 +48,8 @@ std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
 
     std::unique_ptr<GameSession> session(new GameSession());
     session->program_ = program;
+    // Before the store opens: from here on a stop request must leave it committed.
+    InstallStopSignals(session->program_.c_str());
     EngineOptions engineOptions;
     engineOptions.fixedFrameTime = options.fixedDt || options.headless;
     engineOptions.seed =
@@ -83,6 +77,8 @@ std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
             return fail(2, problem);
     }
 
+    // A kill before the first frame ends must not lose what the command line asked for.
+    engine.prefs().CommitFrame();
     RegisterScenes(engine.scenes());
     std::string start = !options.scene.empty()        ? options.scene
                         : !options.scriptFile.empty() ? kScriptStartScene
@@ -112,6 +108,7 @@ std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
         session->script_->script = std::move(*script);
     }
     engine.scenes().LoadScene(start);
+    session->seconds_ = options.seconds;
     exitCode = 0;
     return session;
 }
@@ -124,12 +121,10 @@ GameSession::~GameSession() {
 }
 
 int GameSession::RunHeadless(double seconds) {
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
     Engine& engine = *engine_;
     if (seconds >= 0 || script_) {
         double elapsed = 0;
-        while (!g_stopRequested && (seconds < 0 || elapsed < seconds - 1e-9)) {
+        while (!StopRequested() && (seconds < 0 || elapsed < seconds - 1e-9)) {
             engine.Frame();
             Clock& clock = engine.clock();
             elapsed += clock.timeScale() > 0 ? clock.deltaTime() : clock.unscaledDeltaTime();
@@ -144,7 +139,7 @@ int GameSession::RunHeadless(double seconds) {
     auto next = std::chrono::steady_clock::now();
     const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(engine.options().frameSeconds));
-    while (!g_stopRequested && !ApplicationQuitRequested()) {
+    while (!StopRequested() && !ApplicationQuitRequested()) {
         engine.Frame();
         next += frame;
         std::this_thread::sleep_until(next);
@@ -152,10 +147,22 @@ int GameSession::RunHeadless(double seconds) {
     return 0;
 }
 
-void GameSession::ReportScript() const {
-    if (script_ && !script_->failure().empty()) {
-        std::cerr << program_ << ": " << script_->failure() << "\n";
+int GameSession::Finish(int result) {
+    auto failed = [&](const std::string& why) {
+        std::cerr << program_ << ": " << why << "\n";
+        result = result == 0 ? 1 : result;
+    };
+    if (script_) {
+        script_->CutShort(StopRequested()
+                              ? "the run was stopped"
+                              : "--seconds " + ShortestFloat(static_cast<float>(seconds_)) +
+                                    " ran out");
+        if (!script_->failure().empty())
+            failed(script_->failure());
     }
+    if (trace_ && !trace_->Close())
+        failed(trace_->error());
+    return result;
 }
 
 }  // namespace rs

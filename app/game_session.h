@@ -28,8 +28,10 @@ class GameSession {
     // Runs frames headless: at full speed for `seconds` of game time or until the
     // script ends; with neither, in real time until interrupted. Returns the exit code.
     int RunHeadless(double seconds);
-    // Says why a script failed, if it did.
-    void ReportScript() const;
+    // Ends the run: a script that did not play to its end fails, and the trace is closed. Says
+    // what failed (the script's line, a trace that could not be written) and returns the run's
+    // exit code given the frames' `result`.
+    int Finish(int result);
 
   private:
     GameSession() = default;
@@ -38,6 +40,7 @@ class GameSession {
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Trace> trace_;
     ScenarioRunner* script_ = nullptr;
+    double seconds_ = -1;
 };
 
 }  // namespace rs

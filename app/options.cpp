@@ -27,6 +27,12 @@ ParseResult ParseGameOptions(const std::vector<std::string>& arguments) {
                 result.error = arg + " needs " + what;
                 return nullptr;
             }
+            // An empty folder or file name would quietly mean the default (the player's own
+            // save, for --data-dir) or nothing at all.
+            if (arguments[i + 1].empty()) {
+                result.error = arg + " needs " + what + ", not an empty text";
+                return nullptr;
+            }
             return &arguments[++i];
         };
         auto bad = [&](const std::string& text, const char* what) {

@@ -136,10 +136,20 @@ void ScenarioRunner::Start() {
     StartRoutine(Run());
 }
 
+void ScenarioRunner::CutShort(const std::string& why) {
+    if (finished_)
+        return;
+    finished_ = true;
+    failure_ =
+        script.source + ":" + std::to_string(line_) + ": " + why + " before the script's end";
+    Log::Error("script failed: " + failure_);
+}
+
 Routine ScenarioRunner::Run() {
     // The scene's first frame runs before the first line.
     co_await NextFrame();
     for (const ScriptCommand& command : script.commands) {
+        line_ = command.line;
         co_await Perform(command);
         if (!failure_.empty())
             break;

@@ -33,6 +33,9 @@ class ScenarioRunner : public Behaviour {
     // failure is kept in failure(). Other players (the simulator's) use it too.
     Routine Perform(ScriptCommand command);
     void ClearFailure() { failure_.clear(); }
+    // The run ended before the script did (--seconds ran out, or a stop was asked): a script
+    // that did not play to its end checked less than it says, which is a failure.
+    void CutShort(const std::string& why);
 
   private:
     Routine Run();
@@ -49,6 +52,8 @@ class ScenarioRunner : public Behaviour {
 
     bool finished_ = false;
     std::string failure_;
+    // The line being played; 0 before the first.
+    int line_ = 0;
     // Set by `hold`: the finger to lift once the wait is over.
     Vec2 heldAt_{0, 0};
     double waitSeconds_ = 0;

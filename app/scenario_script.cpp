@@ -1,6 +1,7 @@
 #include "app/scenario_script.h"
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -81,6 +82,10 @@ bool SplitWords(std::string_view line, std::vector<std::string>& words) {
 std::optional<Script> ParseScript(std::string_view text, const std::string& source,
                                   std::string& error) {
     Script script{source, {}};
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
     std::istringstream lines{std::string(text)};
     std::string line;
     int number = 0;
@@ -108,10 +113,19 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& sour
         script.commands.push_back(
             {number, words[0], std::vector<std::string>(words.begin() + 1, words.end())});
     }
+    if (script.commands.empty()) {
+        error = source + ": the script holds no command, so it would check nothing";
+        return std::nullopt;
+    }
     return script;
 }
 
 std::optional<Script> LoadScript(const std::string& file, std::string& error) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) {
+        error = "the script " + file + " is a folder, not a file";
+        return std::nullopt;
+    }
     std::ifstream in(file);
     if (!in) {
         error = "cannot read the script " + file;
@@ -119,6 +133,10 @@ std::optional<Script> LoadScript(const std::string& file, std::string& error) {
     }
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read the script " + file;
+        return std::nullopt;
+    }
     return ParseScript(text.str(), file, error);
 }
 

@@ -217,6 +217,10 @@ void Engine::CloseBuild() {
 }
 
 void Engine::SceneLoaded(Scene& scene) {
+    // What the --set entries and the new scene's wake-up wrote is committed before the systems'
+    // own start-up work (the navigation bake takes a tenth of a second or more): a kill during it
+    // must not lose them.
+    prefs_->CommitFrame();
     ForEachSystem([&](EngineSystem& system) { system.SceneLoaded(scene); });
 }
 

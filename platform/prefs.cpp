@@ -1,7 +1,9 @@
 #include "platform/prefs.h"
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <type_traits>
 
 #include "platform/log.h"
@@ -16,6 +18,10 @@ namespace {
 constexpr int kCloseWaitMs = 2000;
 // How many keys a "could not be saved" message lists before it stops.
 constexpr size_t kListedKeys = 10;
+// A file that cannot be read at start is tried this many times, this far apart, before the
+// session gives up saving.
+constexpr int kOpenAttempts = 3;
+constexpr int kOpenRetryMs = 150;
 
 // The store the Prefs facade forwards to; null means the in-memory fallback.
 PrefsStore* currentStore = nullptr;
@@ -93,18 +99,34 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& file) 
         std::filesystem::create_directories(file.parent_path(), error);
     }
     if (error) {
+        store->saveProblem_ = "cannot create the folder " + file.parent_path().string();
         Log::Error("Prefs: cannot create the folder " + file.parent_path().string() + " (" +
                    error.message() + "); this session's progress will not be saved.");
         return store;
     }
     std::string problem;
-    if (store->AttachFile(file, problem) != AttachResult::Broken) {
+    AttachResult result = store->AttachFile(file, problem);
+    // A full disk or a read error can pass in a moment; it is no reason to give up on the save.
+    for (int attempt = 1; result == AttachResult::Unreadable && attempt < kOpenAttempts;
+         ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kOpenRetryMs));
+        result = store->AttachFile(file, problem);
+    }
+    if (result == AttachResult::Unreadable) {
+        store->saveProblem_ = "cannot read " + file.string();
+        Log::Error("Prefs: cannot read " + file.string() + " (" + problem +
+                   "); it was left where it is, untouched, and this session's progress will not "
+                   "be saved.");
+        return store;
+    }
+    if (result != AttachResult::Broken) {
         return store;
     }
     std::filesystem::path movedTo;
     try {
         movedTo = MoveStoreAside(file);
     } catch (const std::filesystem::filesystem_error& e) {
+        store->saveProblem_ = "cannot move the broken " + file.string() + " aside";
         Log::Error("Prefs: " + file.string() + " cannot be used (" + problem +
                    ") and moving it aside failed (" + e.what() +
                    "); nothing was deleted and this session's progress will not be saved.");
@@ -112,7 +134,9 @@ std::unique_ptr<PrefsStore> PrefsStore::Open(const std::filesystem::path& file) 
     }
     Log::Error("Prefs: " + file.string() + " cannot be used (" + problem + "); it was moved to " +
                movedTo.string() + " and the game starts with a new empty store.");
-    if (store->AttachFile(file, problem) == AttachResult::Broken) {
+    if (const AttachResult fresh = store->AttachFile(file, problem);
+        fresh == AttachResult::Unreadable || fresh == AttachResult::Broken) {
+        store->saveProblem_ = "cannot start a new store at " + file.string();
         Log::Error("Prefs: cannot start a new store at " + file.string() + " (" + problem +
                    "); this session's progress will not be saved.");
     }
@@ -129,17 +153,19 @@ PrefsStore::AttachResult PrefsStore::AttachFile(const std::filesystem::path& fil
         entries_.clear();
         if (e.IsBusy()) {
             // Most likely a second copy of the game: its file is fine, so leave it alone.
+            saveProblem_ = file.string() + " is in use by another program";
             Log::Error("Prefs: " + file.string() + " is in use by another program (" + e.what() +
                        "); it was left untouched and this session's progress will not be saved.");
             return AttachResult::LeftAlone;
         }
         if (!std::filesystem::exists(std::filesystem::symlink_status(file))) {
+            saveProblem_ = "cannot create " + file.string();
             Log::Error("Prefs: cannot create " + file.string() + " (" + e.what() +
                        "); this session's progress will not be saved.");
             return AttachResult::LeftAlone;
         }
         problem = e.what();
-        return AttachResult::Broken;
+        return e.IsDamage() ? AttachResult::Broken : AttachResult::Unreadable;
     }
     file_ = file;
     Log::Info("Prefs: opened " + file.string() + " with " + Values(entries_.size()) + ".");
@@ -228,6 +254,7 @@ void PrefsStore::CommitFrame() {
         // Once per run of failures: a locked or full disk would otherwise log every frame.
         if (!commitFailing_) {
             commitFailing_ = true;
+            saveProblem_ = "cannot save to " + file_.string();
             Log::Error("Prefs: could not save " + Values(pending_.size()) + " to " +
                        file_.string() + " (" + e.what() +
                        "); they are kept in memory and saving is retried every frame.");
@@ -236,6 +263,7 @@ void PrefsStore::CommitFrame() {
     }
     if (commitFailing_) {
         commitFailing_ = false;
+        saveProblem_.clear();
         Log::Info("Prefs: saving to " + file_.string() + " works again; " +
                   Values(pending_.size()) + " saved.");
     }
@@ -249,7 +277,12 @@ void PrefsStore::Save() {
     }
     try {
         table_->Checkpoint();
+        checkpointFailing_ = false;
     } catch (const SqliteError& e) {
+        // Closing saves twice (the game, then the store itself); one line says it.
+        if (std::exchange(checkpointFailing_, true)) {
+            return;
+        }
         Log::Warning("Prefs: could not checkpoint " + file_.string() + " (" + e.what() +
                      "); the values are saved in its write-ahead log.");
     }

@@ -45,10 +45,12 @@ class PrefsTable;
 // asked for, gives the default. Floats keep NaN and the infinities, also across a restart.
 class PrefsStore {
   public:
-    // Opens the store at `file`, creating it and its folder when missing. Never fails: a file that
-    // cannot be opened, is not a database or fails its integrity check is moved aside next to
-    // itself (never deleted) and a new empty store starts there; when even that is impossible the
-    // store lives in memory for this session. Each case is logged, naming the file.
+    // Opens the store at `file`, creating it and its folder when missing. Never fails: a file
+    // that SQLite reads and finds damaged, not a database, or with a prefs table of other columns
+    // is moved aside next to itself (never deleted) and a new empty store starts there. A file
+    // that cannot be read at all (a full disk, a read error, no permission, in use elsewhere) is
+    // left where it is, opening is tried a few times, and then the store lives in memory for this
+    // session with saveProblem() saying why. Each case is logged, naming the file.
     static std::unique_ptr<PrefsStore> Open(const std::filesystem::path& file);
     // A store with no file, for tests and as the fallback of the Prefs facade.
     static std::unique_ptr<PrefsStore> InMemory();
@@ -76,6 +78,10 @@ class PrefsStore {
     void Save();
     bool HasPendingWrites() const { return !pending_.empty(); }
 
+    // Why this session's progress is not reaching the file, for the player; empty while it does
+    // (and for a store made in memory on purpose).
+    const std::string& saveProblem() const { return saveProblem_; }
+
     // The file in use; empty when the store lives in memory only.
     const std::filesystem::path& file() const { return file_; }
 
@@ -92,9 +98,10 @@ class PrefsStore {
     using EntryMap = std::map<std::string, Entry, std::less<>>;
 
     // Opened: the file is in use. LeftAlone: it must not be touched (in use elsewhere, or cannot
-    // be created) and the store stays in memory. Broken: it should be moved aside; `problem` says
-    // why.
-    enum class AttachResult { Opened, LeftAlone, Broken };
+    // be created) and the store stays in memory. Unreadable: the disk or the permissions failed,
+    // not the file; it stays where it is and opening may be tried again. Broken: it should be
+    // moved aside. `problem` says why.
+    enum class AttachResult { Opened, LeftAlone, Unreadable, Broken };
 
     PrefsStore();
     AttachResult AttachFile(const std::filesystem::path& file, std::string& problem);
@@ -112,6 +119,8 @@ class PrefsStore {
     std::filesystem::path file_;
     PrefWriteObserver observer_;
     bool commitFailing_ = false;
+    bool checkpointFailing_ = false;
+    std::string saveProblem_;
 };
 
 // The static face the game code calls. It forwards to the current store; with none set it uses a

@@ -1,5 +1,6 @@
 #include "platform/prefs_table.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -97,11 +98,14 @@ void CheckIntegrity(sqlite3* db) {
     std::string problems;
     int count = 0;
     while (check.Step()) {
-        std::string_view line = check.ColumnText(0);
+        std::string line(check.ColumnText(0));
         if (line == "ok") {
             continue;
         }
         if (++count <= 3) {
+            // One answer can span lines ("*** in database main ***\nPage 3: ..."); the log
+            // keeps one line per message.
+            std::replace(line.begin(), line.end(), '\n', ' ');
             problems += problems.empty() ? "" : "; ";
             problems += line;
         }
@@ -111,6 +115,22 @@ void CheckIntegrity(sqlite3* db) {
             problems += "; and " + std::to_string(count - 3) + " more";
         }
         throw SqliteError(SQLITE_CORRUPT, "integrity check failed: " + problems);
+    }
+}
+
+// A prefs table of other columns belongs to another program or another version of the save; it
+// is found out before anything (the journal mode included) is written to the file.
+void CheckShape(sqlite3* db) {
+    SqliteStatement columns(db, "SELECT name FROM pragma_table_info('prefs')");
+    auto use = columns.Use();
+    std::string found;
+    while (columns.Step()) {
+        found += found.empty() ? "" : ", ";
+        found += columns.ColumnText(0);
+    }
+    if (!found.empty() && found != "key, type, value") {
+        throw SqliteError(SQLITE_NOTADB, "its prefs table has the columns (" + found +
+                                             "), not (key, type, value)");
     }
 }
 
@@ -155,6 +175,7 @@ std::unique_ptr<PrefsTable> PrefsTable::Open(const std::filesystem::path& file,
     // a broken store is moved aside exactly as it was found.
     SetCheckpointOnClose(db.get(), false);
     CheckIntegrity(db.get());
+    CheckShape(db.get());
     UseWriteAheadLog(db.get(), file);
     SqliteExec(db.get(),
                "CREATE TABLE IF NOT EXISTS prefs "

@@ -27,9 +27,11 @@ class PrefsTable {
   public:
     using RowSink = std::function<void(std::string_view key, PrefValue value)>;
 
-    // Opens the file, checks it (PRAGMA quick_check), switches it to WAL, creates the table if it
-    // is missing and hands every readable row to `sink`. Throws SqliteError when the file is
-    // unusable; IsBusy() then means another program holds it and the file itself may be fine.
+    // Opens the file, checks it (PRAGMA quick_check and the prefs table's columns), switches it to
+    // WAL, creates the table if it is missing and hands every readable row to `sink`. Nothing is
+    // written to the file before both checks pass. Throws SqliteError when the file is unusable:
+    // IsDamage() means the file is broken (or of another shape); IsBusy() that another program
+    // holds it; anything else is a fault of the disk or the permissions, not of the file.
     static std::unique_ptr<PrefsTable> Open(const std::filesystem::path& file, const RowSink& sink);
 
     // A write transaction; rows written with Upsert land when it commits.

@@ -23,6 +23,9 @@ class SqliteError : public std::runtime_error {
     int code() const noexcept { return code_; }
     // Another connection holds a lock; trying again later may succeed.
     bool IsBusy() const noexcept { return code_ == SQLITE_BUSY || code_ == SQLITE_LOCKED; }
+    // SQLite read the file and found it damaged or not a database. Any other failure (a full
+    // disk, a read error, no permission) says nothing about the file itself.
+    bool IsDamage() const noexcept { return code_ == SQLITE_CORRUPT || code_ == SQLITE_NOTADB; }
 
   private:
     int code_;

@@ -42,21 +42,35 @@ std::string Quoted(const std::string& text) {
     return quoted + "\"";
 }
 
-Trace::Trace(const std::filesystem::path& file) {
+Trace::Trace(const std::filesystem::path& file) : file_(file) {
     out_ = std::fopen(file.c_str(), "w");
     if (!out_)
         error_ = "cannot write the trace file " + file.string() + ": " + std::strerror(errno);
 }
 
 Trace::~Trace() {
-    if (attached_) {
-        Log::RemoveSink(logToken_);
-        Text::SetChangeObserver({});
-        if (Engine* engine = Engine::TryCurrent())
-            engine->prefs().SetWriteObserver({});
-    }
-    if (out_)
-        std::fclose(out_);
+    Close();
+}
+
+void Trace::Detach() {
+    if (!attached_)
+        return;
+    attached_ = false;
+    Log::RemoveSink(logToken_);
+    Text::SetChangeObserver({});
+    if (Engine* engine = Engine::TryCurrent())
+        engine->prefs().SetWriteObserver({});
+}
+
+bool Trace::Close() {
+    Detach();
+    if (!out_)
+        return error_.empty();
+    const bool closed = std::fclose(out_) == 0;
+    out_ = nullptr;
+    if (!closed && error_.empty())
+        error_ = "cannot write the trace file " + file_.string() + ": " + std::strerror(errno);
+    return error_.empty();
 }
 
 void Trace::Attach() {
@@ -81,8 +95,10 @@ void Trace::Line(const std::string& kind, const std::string& body) {
     double time = 0;
     if (Engine* engine = Engine::TryCurrent())
         time = engine->clock().time();
-    std::fprintf(out_, "%.3f %s %s\n", time, kind.c_str(), body.c_str());
-    std::fflush(out_);
+    const bool written = std::fprintf(out_, "%.3f %s %s\n", time, kind.c_str(), body.c_str()) >= 0;
+    // The first failure is the one to tell; the run goes on, and Close reports it.
+    if ((std::fflush(out_) != 0 || !written) && error_.empty())
+        error_ = "cannot write the trace file " + file_.string() + ": " + std::strerror(errno);
 }
 
 }  // namespace rs

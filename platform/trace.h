@@ -29,8 +29,15 @@ class Trace {
 
     void Line(const std::string& kind, const std::string& body);
 
+    // Unhooks and closes the file; false, with error() saying why, when any line could not be
+    // written (a full disk) or the file could not be closed.
+    bool Close();
+
   private:
+    void Detach();
+
     std::FILE* out_ = nullptr;
+    std::filesystem::path file_;
     std::string error_;
     int logToken_ = 0;
     bool attached_ = false;

@@ -11,6 +11,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/stop_signal.h"
 #include "render/frame_renderer.h"
 #include "render/frame_times.h"
 #include "render/gl_window.h"
@@ -52,6 +53,9 @@ std::string OverlayLine(const FrameTimes& frames, const FrameTimes& work,
 }  // namespace
 
 int RunWindow(Engine& engine, const WindowOptions& options) {
+    // The game's own handlers stop it even in a frame that never ends; SDL's would only queue
+    // a quit event for the next one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     GlWindow window;
     std::string error;
     if (!window.Open(options, error)) {
@@ -100,6 +104,8 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
             }
             input.Handle(event, engine.input());
         }
+        if (StopRequested())
+            return 0;
         if (input.quitRequested()) {
             if (!options.screenshotFile.empty()) {
                 std::cerr << "roadstop: the window was closed before the screenshot was taken\n";

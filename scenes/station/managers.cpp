@@ -11,6 +11,7 @@
 #include "frame/ScreenResolutionHandler.h"
 #include "frame/TimeManager_Gas.h"
 #include "frame/UIHANDLER_Gas.h"
+#include "frame/save_problem_notice.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "scenes/station/builder_kit.h"
@@ -67,10 +68,12 @@ void WireManagers(const StationParts& parts) {
     BuildPumpPanel(hud.hud->transform(), pump,
                    display.CoinText ? &display.CoinText->transform() : nullptr);
 
-    auto& messages = Group("MessageSystem", &root).AddComponent<MessageSystem>();
+    GameObject& messageHolder = Group("MessageSystem", &root);
+    auto& messages = messageHolder.AddComponent<MessageSystem>();
     messages.c_MessageLog = hud.messageLog;
     messages.t_MessageLog = hud.messageText;
     messages.canvas = hud.messageGroup;
+    messageHolder.AddComponent<SaveProblemNotice>();
 
     Group("AudioClipsSource", &root).AddComponent<AudioClipsSource_Gas>().UseGameClips();
     auto& computer = Group("ComputerManager", &root).AddComponent<ComputerManager_Gas>();

@@ -31,3 +31,29 @@ endif()
 if(NOT saved_before STREQUAL saved_after)
   message(FATAL_ERROR "a broken catalogue changed the saved game")
 endif()
+
+# SIGTERM ends a run left going in real time cleanly: exit 0 and the --set entry committed.
+set(stopped ${DATA_DIR}-stopped)
+file(REMOVE_RECURSE ${stopped})
+execute_process(COMMAND timeout --preserve-status -s TERM 3
+                        ${ROADSTOP} --headless --seed 1 --data-dir ${stopped} --set Coins=4321
+                RESULT_VARIABLE result ERROR_VARIABLE said)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "roadstop did not end cleanly on SIGTERM (${result}): ${said}")
+endif()
+file(WRITE ${stopped}/check.txt "expect-key Coins 4321\n")
+execute_process(COMMAND ${ROADSTOP} --headless --seed 1 --data-dir ${stopped}
+                        --script ${stopped}/check.txt
+                RESULT_VARIABLE result ERROR_VARIABLE said)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the store did not keep what was written before SIGTERM: ${said}")
+endif()
+
+# A script that --seconds cuts short checked less than it says: a failure naming the line.
+file(WRITE ${stopped}/long.txt "wait 1\nwait 600\nexpect-key Coins 4321\n")
+execute_process(COMMAND ${ROADSTOP} --headless --seconds 2 --seed 1 --data-dir ${stopped}
+                        --script ${stopped}/long.txt
+                RESULT_VARIABLE result ERROR_VARIABLE said)
+if(result EQUAL 0 OR NOT said MATCHES "long.txt:2: --seconds 2 ran out")
+  message(FATAL_ERROR "a script cut short by --seconds passed (${result}): ${said}")
+endif()

@@ -30,6 +30,9 @@ TEST(GameOptions, bad_arguments_are_refused_with_a_message_naming_them) {
              {{"--seconds", "-1"}, "'-1'"},
              {{"--seed", "1.5"}, "'1.5'"},
              {{"--width", "10"}, "'10'"},
+             {{"--data-dir", ""}, "--data-dir needs a folder, not an empty text"},
+             {{"--trace", ""}, "--trace needs"},
+             {{"--script", ""}, "--script needs"},
              {{"--screenshot", "a.png"}, "--seconds"},
              {{"--headless", "--seconds", "1", "--screenshot", "a.png"}, "--headless"},
          }) {

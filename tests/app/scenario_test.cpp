@@ -13,6 +13,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "support/engine_test.h"
+#include "support/temp_dir.h"
 
 namespace rs {
 namespace {
@@ -42,11 +43,24 @@ TEST(ScenarioScript, a_broken_line_is_refused_with_its_number) {
              Case{"wait 1\njump Pump\n", "s.txt:2: unknown command 'jump'"},
              Case{"press\n", "s.txt:1: 'press' is written press NAME"},
              Case{"wait 1\n\nexpect-text TaskText \"open\n", "s.txt:3: a quote is not closed"},
+             Case{"", "s.txt: the script holds no command"},
+             Case{"# nothing but a comment\n\n", "s.txt: the script holds no command"},
          }) {
         std::string error;
         EXPECT_FALSE(ParseScript(c.text, "s.txt", error));
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
     }
+}
+
+TEST(ScenarioScript, a_byte_order_mark_is_skipped_and_a_folder_is_refused) {
+    std::string error;
+    auto script = ParseScript("\xEF\xBB\xBFwait 1\n", "s.txt", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->commands[0].name, "wait");
+
+    testing::TempDir dir("script-folder");
+    EXPECT_FALSE(LoadScript(dir.path().string(), error));
+    EXPECT_NE(error.find("is a folder"), std::string::npos) << error;
 }
 
 class ScenarioRunnerTest : public EngineTest {
@@ -214,6 +228,22 @@ TEST_F(ScenarioRunnerTest, a_tap_lands_where_a_3d_object_shows_unless_something_
         EXPECT_EQ(run(c.script).failure(), c.failure);
     }
     EXPECT_EQ(touches->began.size(), 1u) << "a failed tap touches nothing";
+}
+
+TEST_F(ScenarioRunnerTest, a_script_cut_short_fails_naming_the_line_it_reached) {
+    std::string error;
+    auto script = ParseScript("wait 1\nwait 100\npress OrderBtn\n", "road.txt", error);
+    ASSERT_TRUE(script) << error;
+    ScenarioRunner& runner = make("Runner").AddComponent<ScenarioRunner>();
+    runner.script = *script;
+    runFor(3);
+    ASSERT_FALSE(runner.finished());
+    Log::SetConsoleEnabled(false);
+    runner.CutShort("--seconds 3 ran out");
+    Log::SetConsoleEnabled(true);
+    EXPECT_TRUE(runner.finished());
+    EXPECT_EQ(runner.exitCode(), 1);
+    EXPECT_EQ(runner.failure(), "road.txt:2: --seconds 3 ran out before the script's end");
 }
 
 }  // namespace

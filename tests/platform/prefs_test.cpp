@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include "support/log_capture.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -315,7 +317,6 @@ TEST_F(PrefsRecovery, a_broken_file_is_moved_aside_with_its_log_and_a_new_store_
              }
              WriteBytes(file, std::string(3 * 4096, '\xff'), 4096);
          }},
-        {"a folder in the file's place", [](const fs::path& file) { fs::create_directory(file); }},
         {"a table of another shape",
          [](const fs::path& file) {
              SqliteHandle db = SqliteOpen(file);
@@ -346,6 +347,108 @@ TEST_F(PrefsRecovery, a_broken_file_is_moved_aside_with_its_log_and_a_new_store_
         EXPECT_EQ(store->GetInt("Money"), 10);
         EXPECT_TRUE(fs::exists(moved[0]));
     }
+}
+
+// Runs `body` in a child process whose files may not grow past `maxBytes` (as on a full disk;
+// unlike a read-only file this stops root too) and returns its exit code.
+int InChildWithFileLimit(rlim_t maxBytes, const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{maxBytes, maxBytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void SaveMoney(const fs::path& file, int money) {
+    auto store = PrefsStore::Open(file);
+    store->SetInt("Money", money);
+}
+
+TEST_F(PrefsRecovery, a_file_that_cannot_be_read_is_left_where_it_is_and_the_player_is_told) {
+    // A folder in the file's place: SQLite cannot even open it, which says nothing of a save.
+    fs::create_directory(file());
+    fs::path kept = file() / "keep.txt";
+    WriteBytes(kept, "mine");
+    auto store = PrefsStore::Open(file());
+    EXPECT_TRUE(MovedAside(dir_.path()).empty());
+    EXPECT_EQ(ReadBytes(kept), "mine");
+    EXPECT_TRUE(store->file().empty()) << "the session runs in memory";
+    EXPECT_NE(store->saveProblem(), "");
+    EXPECT_EQ(log_.Count(LogLevel::Error, {file().string(), "left where it is"}), 1)
+        << "one line, after the retries";
+}
+
+TEST_F(PrefsRecovery, a_full_disk_at_start_moves_nothing_and_the_save_is_whole_afterwards) {
+    SaveMoney(file(), 500);
+    const std::string before = ReadBytes(file());
+    // Opening a WAL store must make its -shm file, which a full disk refuses.
+    const int code = InChildWithFileLimit(0, [&] {
+        auto store = PrefsStore::Open(file());
+        if (!store->file().empty() || store->saveProblem().empty())
+            return 3;
+        store->SetInt("Money", 1);
+        return 0;
+    });
+    EXPECT_EQ(code, 0) << "3: the store did not say that it cannot save";
+    EXPECT_TRUE(MovedAside(dir_.path()).empty());
+    EXPECT_EQ(ReadBytes(file()), before);
+    auto store = PrefsStore::Open(file());
+    EXPECT_EQ(store->GetInt("Money"), 500);
+    EXPECT_EQ(store->saveProblem(), "");
+}
+
+TEST_F(PrefsRecovery, a_disk_that_fills_during_play_is_told_and_saving_resumes_when_it_empties) {
+    SaveMoney(file(), 1);
+    // The child fills its own limit with one big frame, then frees it by writing small ones.
+    const int code = InChildWithFileLimit(64 * 1024, [&] {
+        auto store = PrefsStore::Open(file());
+        for (int i = 0; i < 2000; ++i)
+            store->SetString("Shelf " + std::to_string(i), std::string(100, 'x'));
+        store->CommitFrame();
+        if (!store->HasPendingWrites() || store->saveProblem().empty())
+            return 3;
+        store->SetInt("Money", 2);
+        return store->GetInt("Money") == 2 ? 0 : 4;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(MovedAside(dir_.path()).empty());
+    auto store = PrefsStore::Open(file());
+    EXPECT_EQ(store->GetInt("Money"), 1) << "what was saved before the disk filled is there";
+}
+
+TEST_F(PrefsRecovery, a_store_of_another_shape_is_kept_aside_exactly_as_it_was_found) {
+    {
+        // A rollback-journal file: switching it to WAL would change its header.
+        SqliteHandle db = SqliteOpen(file());
+        SqliteExec(db.get(),
+                   "CREATE TABLE prefs (name TEXT, data BLOB); INSERT INTO prefs VALUES ('a', 1)",
+                   "test setup");
+    }
+    const std::string before = ReadBytes(file());
+    auto store = PrefsStore::Open(file());
+    std::vector<fs::path> moved = MovedAside(dir_.path());
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(ReadBytes(moved[0]), before);
+    EXPECT_EQ(log_.Count(LogLevel::Error, {"(name, data)"}), 1);
+}
+
+TEST_F(PrefsRecovery, a_failed_integrity_check_is_one_log_line) {
+    {
+        auto store = PrefsStore::Open(file());
+        for (int i = 0; i < 2000; ++i)
+            store->SetString("Shelf " + std::to_string(i), "Crisps");
+    }
+    // A wrong free-block pointer in a page's header: the file opens, and only the check finds it.
+    WriteBytes(file(), std::string("\x00\x01", 2), 5 * 4096 + 3);
+    auto store = PrefsStore::Open(file());
+    ASSERT_EQ(log_.Count(LogLevel::Error, {"integrity check failed"}), 1);
+    for (const std::string& line : log_.At(LogLevel::Error))
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
 }
 
 TEST_F(PrefsRecovery, rows_that_do_not_fit_their_type_are_skipped_by_name_and_kept_in_the_file) {

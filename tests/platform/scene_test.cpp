@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/sqlite.h"
 #include "support/engine_test.h"
+#include "support/temp_dir.h"
 
 namespace rs {
 namespace {
@@ -72,6 +75,39 @@ TEST_F(SceneTest, a_background_load_holds_at_ninety_percent_until_allowed) {
     EXPECT_TRUE(loading->isDone());
     EXPECT_FLOAT_EQ(loading->progress(), 1.0f);
     EXPECT_EQ(engine().scenes().activeScene().name(), "Second");
+}
+
+}  // namespace
+}  // namespace rs
+
+namespace rs {
+namespace {
+
+// Stands for the long start-up work after a scene is built (the navigation bake): what it
+// finds in the file is what a kill at that moment would leave.
+struct FileReader final : EngineSystem {
+    std::filesystem::path file;
+    int found = -1;
+    void SceneLoaded(Scene&) override {
+        SqliteHandle db = SqliteOpen(file);
+        SqliteStatement row(db.get(), "SELECT value FROM prefs WHERE key = 'Money'");
+        auto use = row.Use();
+        found = row.Step() ? static_cast<int>(row.ColumnInt(0)) : 0;
+    }
+};
+
+TEST(SceneStartUp, what_was_written_before_and_while_building_is_committed_before_the_bake) {
+    testing::TempDir dir("scene-commit");
+    EngineOptions options = testing::TestEngineOptions();
+    options.storeFile = dir / kPrefsFileName;
+    Engine engine(options);
+    Prefs::SetInt("Money", 10);  // as --set does before the first frame
+    engine.scenes().Register(0, "Station", [](Scene&) { Prefs::SetInt("Money", 25); });
+    FileReader& reader = engine.System<FileReader>();
+    reader.file = options.storeFile;
+    engine.scenes().LoadScene("Station");
+    engine.RunFrames(1);
+    EXPECT_EQ(reader.found, 25);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "frame/pref_keys.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/stop_signal.h"
 #include "store/Box.h"
 #include "store/GameStateSaver.h"
 #include "store/store_save_keys.h"
@@ -293,6 +294,11 @@ int Run(const std::vector<std::string>& arguments, const char* self) {
         std::this_thread::sleep_for(std::chrono::duration<double>(after));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
+        if (StopRequested()) {
+            fs::remove_all(dataDir);
+            std::cout << "stopped after " << run + 1 << " killed runs; " << held << " held\n";
+            return 1;
+        }
         const std::string problem = CheckRestart(settings, dataDir);
         if (problem.empty())
             ++held;
@@ -312,5 +318,6 @@ int Run(const std::vector<std::string>& arguments, const char* self) {
 int main(int argc, char** argv) {
     // What the game says while it is checked is not this tool's to print.
     rs::Log::SetConsoleEnabled(false);
+    rs::InstallStopSignals("roadstop-crashcheck");
     return rs::Run(std::vector<std::string>(argv + 1, argv + argc), argv[0]);
 }

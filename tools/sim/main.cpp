@@ -28,6 +28,18 @@ nlohmann::json StoreJson() {
     return store;
 }
 
+// Checked once the file is closed, where a full disk shows.
+bool WriteReport(const std::string& file, const std::string& text) {
+    if (file.empty()) {
+        std::cout << text << std::flush;
+        return static_cast<bool>(std::cout);
+    }
+    std::ofstream out(file);
+    out << text;
+    out.close();
+    return static_cast<bool>(out);
+}
+
 std::string Help() {
     return "Usage: roadstop-sim [options]\n\n"
            "Plays the station headless at full speed and reports what happened. Without\n"
@@ -90,7 +102,7 @@ int Run(const std::vector<std::string>& arguments) {
     int result = session->RunHeadless(options.seconds);
     double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    session->ReportScript();
+    result = session->Finish(result);
 
     nlohmann::json report;
     report["game_seconds"] = engine.clock().time();
@@ -122,16 +134,13 @@ int Run(const std::vector<std::string>& arguments) {
     if (player)
         report["sim_player_stumbles"] = player->stumbles();
 
-    std::string text = report.dump(2) + "\n";
-    if (reportFile.empty()) {
-        std::cout << text;
-    } else {
-        std::ofstream out(reportFile);
-        out << text;
-        if (!out) {
-            std::cerr << "roadstop-sim: cannot write the report to " << reportFile << "\n";
-            return 1;
-        }
+    // A key or text saved with bytes that are not UTF-8 is reported with U+FFFD in their place,
+    // not the whole report lost.
+    std::string text = report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (!WriteReport(reportFile, text)) {
+        std::cerr << "roadstop-sim: cannot write the report to "
+                  << (reportFile.empty() ? "standard output" : reportFile) << "\n";
+        return 1;
     }
     return result;
 }
