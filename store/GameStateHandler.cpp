@@ -36,12 +36,7 @@ void GameStateHandler::Update() {
         if (text)
             text->setText(shownCash);
     }
-    XPTolevelUP = XPForLevel(shoplevel);
-    // Experience beyond the level's need is dropped, one level a frame at most.
-    if (shopXP >= XPTolevelUP) {
-        ++shoplevel;
-        shopXP = 0;
-    }
+    LevelUp();
     if (Image* bar = fillbar.get()) {
         const float target = XPTolevelUP > 0 ? shopXP / XPTolevelUP : 0;
         const float factor = std::clamp(Time::deltaTime() * kFillEaseRate, 0.0f, 1.0f);
@@ -59,7 +54,18 @@ void GameStateHandler::ChangeCash(float amount) {
 
 void GameStateHandler::AddExperience(float amount) {
     shopXP += amount;
-    Prefs::SetFloat(Keys::ShopXP, shopXP);
+    // The level a sale earns is written with the sale, not a frame later.
+    LevelUp();
+    SaveChanges();
+}
+
+void GameStateHandler::LevelUp() {
+    XPTolevelUP = XPForLevel(shoplevel);
+    // Experience beyond the level's need is dropped, one level at a time.
+    if (shopXP >= XPTolevelUP) {
+        ++shoplevel;
+        shopXP = 0;
+    }
 }
 
 void GameStateHandler::SaveChanges() const {

@@ -56,8 +56,9 @@ class GameStateHandler : public Behaviour {
     // Adds `amount` (negative to pay) to the cash and writes it at once, so a
     // purchase's price reaches the store file with the rest of the purchase.
     void ChangeCash(float amount);
-    // Adds `amount` to the shop experience and writes it at once, in the frame
-    // of the sale that earned it.
+    // Adds `amount` to the shop experience, takes the shop to its next level
+    // when that is reached, and writes both at once, in the frame of the sale
+    // that earned them.
     void AddExperience(float amount);
 
     void Awake() override;
@@ -65,6 +66,7 @@ class GameStateHandler : public Behaviour {
     void Update() override;
 
   private:
+    void LevelUp();
     void SaveChanges() const;
 };
 

@@ -176,6 +176,8 @@ TEST_F(CounterTest, a_paid_sale_books_cash_experience_and_shelf_in_the_frame_of_
     Press({"NumPad7"});
 
     const float cash = GameStateHandler::instance->cash;
+    // Half-way to the next level: this sale's experience makes it.
+    GameStateHandler::instance->shopXP = 5;
     const std::string slotUnits =
         StoreSaveKeys::Field(StoreSaveKeys::SlotPrefix(0, 0), StoreSaveKeys::ItemsAvailable);
     std::map<std::string, int64_t> writtenIn;
@@ -184,21 +186,23 @@ TEST_F(CounterTest, a_paid_sale_books_cash_experience_and_shelf_in_the_frame_of_
     });
     struct AtClick {
         int64_t frame = -1;
-        float cash = 0, xp = 0;
-        int units = -1;
+        float cash = 0, xp = -1;
+        int units = -1, level = -1;
     } atClick;
     object("CardBuyButton").GetComponent<Button>()->onClick.AddListener([&] {
         atClick = {Time::frameCount(), Prefs::GetFloat("cash"), Prefs::GetFloat("shopXP"),
-                   Prefs::GetInt(slotUnits, -1)};
+                   Prefs::GetInt(slotUnits, -1), Prefs::GetInt("shoplevel", -1)};
     });
     tap("CardBuyButton");
     Prefs::Current()->SetWriteObserver(nullptr);
 
     EXPECT_FLOAT_EQ(atClick.cash, cash + 7);
-    EXPECT_FLOAT_EQ(atClick.xp, 5);
+    EXPECT_FLOAT_EQ(atClick.xp, 0);
+    EXPECT_EQ(atClick.level, 1);
     EXPECT_EQ(atClick.units, 4);
     EXPECT_EQ(writtenIn["cash"], atClick.frame);
     EXPECT_EQ(writtenIn["shopXP"], atClick.frame);
+    EXPECT_EQ(writtenIn["shoplevel"], atClick.frame);
     EXPECT_EQ(writtenIn[slotUnits], atClick.frame);
 
     EXPECT_EQ(text("CounterTotalPriceText"), "$0");
