@@ -29,7 +29,7 @@ std::string WhatWentWrong(const HttpAnswer& answer) {
         return "the service answered with status " + std::to_string(answer.status);
     if (answer.body.find('/') == std::string::npos) {
         constexpr size_t kShown = 60;
-        std::string shown = answer.body.substr(0, kShown);
+        std::string shown = Log::Printable(std::string_view(answer.body).substr(0, kShown));
         if (answer.body.size() > kShown)
             shown += "...";
         return "the answer \"" + shown + "\" is not a date/time";

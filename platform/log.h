@@ -4,6 +4,7 @@
 // can see exactly what the game said.
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace rs {
@@ -29,6 +30,11 @@ void RemoveSink(int token);
 void SetConsoleLevel(LogLevel level);
 // Silences standard error entirely (tests that expect errors use it).
 void SetConsoleEnabled(bool enabled);
+
+// Text from outside the game (a server's answer) made fit for one log line:
+// control bytes, NUL among them, are written as escapes ("\n", "\x00") so a
+// line is never cut short or broken in two by what it quotes.
+std::string Printable(std::string_view text);
 
 }  // namespace Log
 }  // namespace rs

@@ -71,6 +71,8 @@ class HttpSystem : public EngineSystem {
     static constexpr double kDefaultTimeoutSeconds = 10;
     // Bodies beyond this are refused rather than held in memory.
     static constexpr size_t kMaxBodyBytes = 1 << 20;
+    // Headers beyond this are refused too (libcurl's own limit is 100 KB).
+    static constexpr size_t kMaxHeaderBytes = 64 << 10;
 
     HttpSystem();
     ~HttpSystem() override;

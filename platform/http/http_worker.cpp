@@ -20,7 +20,9 @@ struct Transfer {
     std::shared_ptr<HttpExchange> exchange;
     CURL* easy = nullptr;
     std::string body;
+    size_t headerBytes = 0;
     bool tooLong = false;
+    bool headersTooLong = false;
     char errorText[CURL_ERROR_SIZE] = {};
 };
 
@@ -32,6 +34,19 @@ size_t KeepBody(char* data, size_t size, size_t count, void* user) {
         return 0;  // ends the transfer with a write error
     }
     transfer.body.append(data, bytes);
+    return bytes;
+}
+
+// Headers are only counted: beyond the cap the transfer ends with a clear
+// reason, before libcurl's own limit would call it running out of memory.
+size_t CountHeader(char*, size_t size, size_t count, void* user) {
+    Transfer& transfer = *static_cast<Transfer*>(user);
+    const size_t bytes = size * count;
+    transfer.headerBytes += bytes;
+    if (transfer.headerBytes > HttpSystem::kMaxHeaderBytes) {
+        transfer.headersTooLong = true;
+        return 0;
+    }
     return bytes;
 }
 
@@ -60,6 +75,8 @@ CURLcode SetUp(Transfer& transfer) {
     set(CURLOPT_NOPROXY, exchange.noProxy.c_str());
     set(CURLOPT_WRITEFUNCTION, &KeepBody);
     set(CURLOPT_WRITEDATA, static_cast<void*>(&transfer));
+    set(CURLOPT_HEADERFUNCTION, &CountHeader);
+    set(CURLOPT_HEADERDATA, static_cast<void*>(&transfer));
     return failed;
 }
 
@@ -69,6 +86,13 @@ void Describe(Transfer& transfer, CURLcode code, HttpAnswer& answer) {
         curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         answer.status = static_cast<int>(status);
         answer.body = std::move(transfer.body);
+    } else if (transfer.headersTooLong) {
+        answer.error = "the answer's headers are longer than " +
+                       std::to_string(HttpSystem::kMaxHeaderBytes) + " bytes";
+    } else if (code == CURLE_OUT_OF_MEMORY) {
+        // What libcurl says of a single header line beyond its own limit.
+        answer.error =
+            "the answer has a header line longer than libcurl takes (100 KB), or memory ran out";
     } else if (transfer.tooLong) {
         answer.error =
             "the answer is longer than " + std::to_string(HttpSystem::kMaxBodyBytes) + " bytes";

@@ -143,6 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"no_slash", "Service Unavailable", 200, "Service Unavailable", "", 0,
                    "\"Service Unavailable\" is not a date/time"},
         AnswerCase{"empty_body", "", 200, "", "", 0, "\"\" is not a date/time"},
+        AnswerCase{"control_bytes_are_escaped", std::string("Bad\0gate\n\x1b[2J", 13), 200,
+                   std::string("Bad\0gate\n\x1b[2J", 13), "", 0,
+                   "\"Bad\\x00gate\\n\\x1b[2J\" is not a date/time"},
         AnswerCase{"error_page", "no such page", 404, "no such page", "", 0, "status 404"}),
     [](const auto& info) { return std::string(info.param.name); });
 

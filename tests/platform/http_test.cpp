@@ -40,6 +40,17 @@ class LoopbackServer {
             ++hits;
             response.set_content(std::string(HttpSystem::kMaxBodyBytes + 1, 'x'), "text/plain");
         });
+        server_.Get("/long-headers", [this](const httplib::Request&, httplib::Response& response) {
+            ++hits;
+            for (int i = 0; i < 100; ++i)
+                response.set_header("X-Padding" + std::to_string(i), std::string(1000, 'h'));
+            response.set_content("2026-12-23/08:15:00", "text/plain");
+        });
+        server_.Get("/long-header", [this](const httplib::Request&, httplib::Response& response) {
+            ++hits;
+            response.set_header("X-Padding", std::string(200 << 10, 'h'));
+            response.set_content("2026-12-23/08:15:00", "text/plain");
+        });
         server_.Get("/silent", [this](const httplib::Request&, httplib::Response& response) {
             ++hits;
             std::unique_lock lock(mutex_);
@@ -178,7 +189,13 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"silent_server", [](const LoopbackServer& s) { return s.Address("/silent"); },
                     "timed out"},
         FailureCase{"oversized_body", [](const LoopbackServer& s) { return s.Address("/huge"); },
-                    "longer than 1048576 bytes"}),
+                    "longer than 1048576 bytes"},
+        FailureCase{"oversized_headers",
+                    [](const LoopbackServer& s) { return s.Address("/long-headers"); },
+                    "headers are longer than 65536 bytes"},
+        FailureCase{"one_header_line_too_long",
+                    [](const LoopbackServer& s) { return s.Address("/long-header"); },
+                    "a header line longer than libcurl takes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class HttpRefusalTest : public HttpTest, public ::testing::WithParamInterface<std::string> {};
