@@ -11,6 +11,7 @@
 #include "app/game_app.h"
 #include "app/store_settings.h"
 #include "frame/application_quit.h"
+#include "frame/game_settings.h"
 #include "platform/format.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -35,6 +36,7 @@ std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
         GameCatalogue();
         GameSections();
         LoadAdSettings();
+        CheckGameSettings();
     } catch (const std::exception& broken) {
         return fail(1, broken.what());
     }

@@ -32,6 +32,32 @@ std::string TextSetting(const std::string& key, const std::string& withoutIt) {
     return settings[key].get<std::string>();
 }
 
+void CheckGameSettings() {
+    const std::string file = DataFile(kSettingsFile).string();
+    auto broken = [&](const std::string& problem) {
+        return std::runtime_error("the data file " + file + " " + problem);
+    };
+    nlohmann::json settings;
+    try {
+        settings = nlohmann::json::parse(ReadDataFile(kSettingsFile));
+    } catch (const nlohmann::json::parse_error& error) {
+        throw broken(std::string("is not valid JSON (") + error.what() + ")");
+    }
+    if (!settings.is_object())
+        throw broken("is not an object of settings");
+    for (const char* key :
+         {Settings_Keys::DateService, Settings_Keys::PrivacyPolicy, Settings_Keys::StorePage,
+          Settings_Keys::MakerPage, Settings_Keys::MoreApps}) {
+        if (!settings.contains(key))
+            throw broken("has no entry \"" + std::string(key) +
+                         "\" (an empty text switches it off)");
+        if (!settings[key].is_string()) {
+            throw broken("has \"" + std::string(key) + "\" as " + settings[key].dump() +
+                         ", not a text");
+        }
+    }
+}
+
 void OpenSettingAddress(const char* key, const char* what) {
     OpenAddress(TextSetting(key, "the " + std::string(what) + " cannot be opened"));
 }

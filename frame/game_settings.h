@@ -13,6 +13,11 @@ inline constexpr const char* kSettingsFile = "settings.json";
 
 std::string TextSetting(const std::string& key, const std::string& withoutIt);
 
+// Checks the whole file when the game starts: it reads, is a JSON object and
+// holds each of the settings below as a text (empty switches it off). Throws
+// std::runtime_error naming the file and the entry, so the game stops with it.
+void CheckGameSettings();
+
 // Opens the address a setting holds in the browser; `what` names the page
 // in the message when the setting is missing.
 void OpenSettingAddress(const char* key, const char* what);

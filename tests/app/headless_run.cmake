@@ -32,6 +32,28 @@ if(NOT saved_before STREQUAL saved_after)
   message(FATAL_ERROR "a broken catalogue changed the saved game")
 endif()
 
+# The settings file and a folder in a data file's place are checked at start too, named.
+foreach(case IN ITEMS settings folder)
+  set(bad ${DATA_DIR}-bad-${case})
+  file(REMOVE_RECURSE ${bad})
+  file(COPY ${ROADSTOP_DATA_SOURCE}/ DESTINATION ${bad})
+  if(case STREQUAL "settings")
+    file(WRITE ${bad}/settings.json "{ \"dateServiceUrl\": 8471, \"privacyPolicyUrl\": \"\" }")
+    set(named "settings.json has \"dateServiceUrl\" as 8471, not a text")
+  else()
+    file(REMOVE ${bad}/sections.json)
+    file(MAKE_DIRECTORY ${bad}/sections.json)
+    set(named "sections.json is a folder, not a file")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ROADSTOP_DATA_DIR=${bad}
+                          ${ROADSTOP} --headless --seconds 1 --data-dir ${DATA_DIR}
+                  RESULT_VARIABLE refused ERROR_VARIABLE said)
+  string(FIND "${said}" "${named}" found)
+  if(NOT refused EQUAL 1 OR found EQUAL -1)
+    message(FATAL_ERROR "a broken data file (${case}) was not refused clearly: ${refused} ${said}")
+  endif()
+endforeach()
+
 # SIGTERM ends a run left going in real time cleanly: exit 0 and the --set entry committed.
 set(stopped ${DATA_DIR}-stopped)
 file(REMOVE_RECURSE ${stopped})
