@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "forecourt/BarCodeScannerManager_Gas.h"
@@ -434,6 +436,26 @@ TEST_F(HandsTest, the_water_gun_is_offered_only_once_the_car_wash_is_unlocked) {
         LookAt(kWaterTankAt);
         EXPECT_EQ(Shown("WaterGunBtn"), unlocked == 1);
     }
+}
+
+// The tap goes once all the way round in its two seconds, so the player sees
+// it open, and ends where it started.
+TEST_F(HandsTest, opening_the_tap_turns_it_a_full_turn_over_two_seconds) {
+    GameObject& tap = make("Tap");
+    hands->Tap = &tap;
+    Press("GasTankTap");
+    // The angle swept frame by frame, whatever the turn's easing.
+    float swept = 0;
+    Quat last = tap.transform().localRotation();
+    for (int frame = 0; frame < 2 * 60 + 10; ++frame) {
+        runFrames(1);
+        const Quat now = tap.transform().localRotation();
+        const float cosHalf = std::min(1.0f, std::abs(glm::dot(now, last)));
+        swept += glm::degrees(2 * std::acos(cosHalf));
+        last = now;
+    }
+    EXPECT_NEAR(swept, 360, 2);
+    EXPECT_GT(std::abs(glm::dot(last, Quat(1, 0, 0, 0))), 0.9999f);
 }
 
 }  // namespace
