@@ -12,6 +12,7 @@
 #include "frame/ComputerManager_Gas.h"
 #include "frame/GamePlayHandler_Gas.h"
 #include "scenes/station/hud_layout.h"
+#include "scenes/station/scan_crosshair.h"
 #include "scenes/station/ui_kit.h"
 
 namespace rs::station {
@@ -72,6 +73,7 @@ void BuildActionButtons(Transform& hud, PlayerRaycastManager_Gas& hands) {
     hands.CrossHair = CrossHairOf(hud);
     hands.CrossHair->color = Color::Red();
     hands.CrossHair->raycastTarget = false;
+    hands.ScanSpirie = ScanCrossHairPicture();
 
     Ref<PlayerRaycastManager_Gas> owner = &hands;
     auto call = [owner](void (PlayerRaycastManager_Gas::*operation)()) {

@@ -270,6 +270,25 @@ TEST_F(HandsTest, the_look_ray_offers_the_button_of_what_it_rests_on) {
     }
 }
 
+// Over an item the scanner shows a viewfinder, not a solid square that hides
+// the item: its corners and scan line are drawn, the rest lets the item show.
+TEST_F(HandsTest, aiming_the_scanner_at_an_item_shows_the_scan_picture_until_looking_away) {
+    scanner->barcodepick = true;
+    LookAt(kShopItemAt);
+    const TexturePtr picture = hands->CrossHair->sprite;
+    ASSERT_TRUE(picture);
+    const int w = picture->width, h = picture->height;
+    EXPECT_EQ(picture->GetPixel(1, 1).a, 1) << "a corner of the frame";
+    EXPECT_EQ(picture->GetPixel(w - 2, h - 2).a, 1) << "the opposite corner";
+    EXPECT_EQ(picture->GetPixel(w / 2, h / 2).a, 1) << "the scan line";
+    EXPECT_EQ(picture->GetPixel(w / 2, h / 4).a, 0) << "inside the frame, off the line";
+    EXPECT_EQ(picture->GetPixel(w / 2, 1).a, 0) << "the middle of a side, between corners";
+
+    LookAt(kNothingAt);
+    EXPECT_FALSE(hands->CrossHair->sprite);
+    EXPECT_EQ(CrossHairSize(), Vec2(15, 15));
+}
+
 TEST_F(HandsTest, buttons_stay_shown_from_object_to_object_and_go_on_nothing) {
     Litter();
     LookAt(kPipeAt);
