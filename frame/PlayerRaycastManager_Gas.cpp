@@ -489,14 +489,16 @@ void PlayerRaycastManager_Gas::RotateTap() {
         SetShown(pump->TapCollider, false);
     PlayEffect(&AudioClipsSource_Gas::TapOpen);
     HidePath();
-    // A full turn by the shortest way: the tap ends where it started.
-    Tweens::RotateLocal(tap, {0, -360, 0}, kTapTurnSeconds, RotateMode::Fast).OnComplete([] {
-        ComputerManager_Gas* computer = ComputerManager_Gas::insatnce.get();
-        if (!computer || !computer->GasTruck)
-            return;
-        if (auto* truck = computer->GasTruck->GetComponent<GasTruckManager_Gas>())
-            truck->StartFilling();
-    });
+    // Counted through every degree: by the shortest way a full turn is none,
+    // and the player would see the tap stand still.
+    Tweens::RotateLocal(tap, {0, -360, 0}, kTapTurnSeconds, RotateMode::FastBeyond360)
+        .OnComplete([] {
+            ComputerManager_Gas* computer = ComputerManager_Gas::insatnce.get();
+            if (!computer || !computer->GasTruck)
+                return;
+            if (auto* truck = computer->GasTruck->GetComponent<GasTruckManager_Gas>())
+                truck->StartFilling();
+        });
 }
 
 // ---- The car wash's water gun and the vending machines -------------------

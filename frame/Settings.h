@@ -1,6 +1,7 @@
 #pragma once
-// The settings panel: the back key opens and closes it; its exit button
-// closes the game.
+// The settings panel over the game: the back key opens and closes it; its
+// switches turn the music and the sound effects on and off (the sound choice
+// is kept in the store for the next start); its exit button closes the game.
 
 #include <vector>
 
@@ -16,7 +17,7 @@ class Settings : public Behaviour {
     Ref<GameObject> pannel;
     // The panel is shown (as far as the back key knows).
     bool b = false;
-    // The panel's switches; the sound manager owns what they mean.
+    // The panel's switches, bound in the scene to Music and Sound.
     Ref<Toggle> music;
     Ref<Toggle> sound;
     std::vector<Ref<Toggle>> quality;
@@ -29,6 +30,16 @@ class Settings : public Behaviour {
     void Enable(bool shown);
     // Closes the game after this frame.
     void Exit();
+    // The music switch: the music channel on or off; switched on, the game's
+    // music starts (while sound is allowed).
+    void Music(bool on);
+    // The sound switch: effects on or off, written to the store at once.
+    void Sound(bool on);
+
+  private:
+    // The switches show what the sound manager does now: the station's start
+    // turns the music off, and the store may have kept the sound off.
+    void ShowSwitches();
 };
 
 }  // namespace rs

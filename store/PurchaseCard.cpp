@@ -74,7 +74,9 @@ void PurchaseCard::Bought() {
 void PurchaseCard::Refresh() {
     SetText(title, product ? product->Name : "");
     SetText(totalAmount_t, ShortestFloat(totalAmount));
-    SetText(pricePerAmount_t, FormatNumber(product ? product->price : 0.0f, "$0"));
+    // The figure after "boxes at": what one box costs, to the cent, so the
+    // boxes times it make the line's price even for goods sold under a dollar.
+    SetText(pricePerAmount_t, FormatNumber(product ? BoxPrice(*product) : 0.0f, "$0.00"));
     SetText(totalPrice_t, FormatNumber(totalPrice, "$0"));
 }
 

@@ -22,7 +22,8 @@ class PurchaseCard : public Behaviour {
     const Product* product = nullptr;
     // Boxes on this line.
     float totalAmount = 0;
-    // totalAmount boxes at price x totalUnitsInShelf each.
+    // totalAmount boxes at price x totalUnitsInShelf each (the box price the
+    // line shows after "boxes at").
     float totalPrice = 0;
     Ref<Button> close;
 

@@ -12,6 +12,7 @@
 #include "frame/ComputerManager_Gas.h"
 #include "frame/GamePlayHandler_Gas.h"
 #include "scenes/station/hud_layout.h"
+#include "scenes/station/scan_crosshair.h"
 #include "scenes/station/ui_kit.h"
 
 namespace rs::station {
@@ -72,6 +73,7 @@ void BuildActionButtons(Transform& hud, PlayerRaycastManager_Gas& hands) {
     hands.CrossHair = CrossHairOf(hud);
     hands.CrossHair->color = Color::Red();
     hands.CrossHair->raycastTarget = false;
+    hands.ScanSpirie = ScanCrossHairPicture();
 
     Ref<PlayerRaycastManager_Gas> owner = &hands;
     auto call = [owner](void (PlayerRaycastManager_Gas::*operation)()) {
@@ -108,8 +110,11 @@ void BuildActionButtons(Transform& hud, PlayerRaycastManager_Gas& hands) {
     });
     hands.CustomerIntercationBtn = ActionButton(hud, "CustomerIntercationBtn", Slot(1, 1), "Serve",
                                                 call(&Hands::CustomerInterction));
+    // Low and off the middle: the scan crosshair is wide, and the item under
+    // it must stay in sight. The bag's slot is free, as taking the scanner
+    // drops any bag carried.
     hands.BarcodeScanBtn =
-        ActionButton(hud, "BarcodeScanBtn", Slot(2, 1), "Scan", call(&Hands::ScanItem));
+        ActionButton(hud, "BarcodeScanBtn", Slot(1, 0), "Scan", call(&Hands::ScanItem));
 
     // At the car wash and the vending row.
     hands.WaterGunBtn =

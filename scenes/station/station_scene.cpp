@@ -4,6 +4,7 @@
 #include "scenes/station/car_wash.h"
 #include "scenes/station/decoration_screens.h"
 #include "scenes/station/layers.h"
+#include "scenes/station/settings_screen.h"
 #include "scenes/station/shop_hud.h"
 #include "scenes/station/station_parts.h"
 #include "scenes/station/stock_screen.h"
@@ -50,6 +51,7 @@ void BuildStationScene(Scene&) {
     WireStoreHud(parts);
     BuildStoreCheckout(parts);
     WireStockScreen(parts);
+    BuildSettingsScreen();
 }
 
 void RegisterStationScene(SceneManager& scenes, int buildIndex) {

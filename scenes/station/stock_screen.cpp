@@ -178,7 +178,7 @@ Template CartLineTemplate() {
                                      kWhite, TextAnchor::MiddleLeft);
         UiText("BoxesAt", face, TopLeft({48, 26}, {60, 20}), "boxes at", 13, kMuted,
                TextAnchor::MiddleLeft);
-        line.pricePerAmount_t = &UiText("pricePerAmount_t", face, TopLeft({108, 26}, {50, 20}), "",
+        line.pricePerAmount_t = &UiText("pricePerAmount_t", face, TopLeft({108, 26}, {62, 20}), "",
                                         15, kMuted, TextAnchor::MiddleLeft);
         line.totalPrice_t = &Bold(UiText("totalPrice_t", face, TopLeft({170, 14}, {76, 24}), "", 18,
                                          kCashGreen, TextAnchor::MiddleRight));

@@ -202,6 +202,9 @@ void AddSensor(GameObject& root, CarManager_Gas& manager, VehicleSensor::Watch w
     auto& sensor = sensorObject.AddComponent<VehicleSensor>();
     sensor.vehicle = &manager;
     sensor.watch = watch;
+    // The road into the bay bends where players wait: the look-ahead follows it.
+    if (!stops)
+        sensor.roadReach = reach;
 }
 
 GameObject& MudPatch(const char* name, const char* tag, Transform& parent, Vec3 at, Vec3 size) {

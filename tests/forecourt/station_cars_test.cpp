@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "forecourt/CarManager_Gas.h"
 #include "frame/game_stats.h"
 #include "frame/pref_keys.h"
@@ -77,6 +80,74 @@ TEST_F(StationCarsTest, a_car_at_full_speed_stands_clear_of_the_player_on_the_ro
     Physics::SyncTransforms();
     runFor(2);
     EXPECT_GT(ai.currentSpeed(), 0) << "drives on once the player steps aside";
+}
+
+// Where the road bends into the bay the look-ahead box points off the road:
+// the car still stands clear of a player on the lane it is about to sweep.
+class PlayerOnTheLaneTest : public StationCarsTest {
+  protected:
+    Ref<CarManager_Gas> firstCar() {
+        std::vector<CarManager_Gas*> cars = FindObjectsOfType<CarManager_Gas>();
+        return cars.size() == 1 ? cars.front() : nullptr;
+    }
+    void standAt(Vec3 spot) {
+        object("Player").transform().setPosition(spot);
+        Physics::SyncTransforms();
+    }
+    // The nearest the car's hull comes to the player over `seconds`, on the ground.
+    float closestOver(const Ref<CarManager_Gas>& car, double seconds) {
+        float closest = 1e9f;
+        const Vec3 p = object("Player").transform().position();
+        for (double t = 0; t < seconds && car; t += 0.1) {
+            runFor(0.1);
+            const Bounds hull =
+                car->transform().Find("Body")->gameObject().GetComponent<BoxCollider>()->bounds();
+            const float dx = std::max({hull.min().x - p.x, p.x - hull.max().x, 0.0f});
+            const float dz = std::max({hull.min().z - p.z, p.z - hull.max().z, 0.0f});
+            closest = std::min(closest, std::hypot(dx, dz));
+        }
+        return closest;
+    }
+    static constexpr Vec3 kAside{95, 0.05f, 97};
+};
+
+TEST_F(PlayerOnTheLaneTest,
+       a_car_coming_in_waits_for_the_player_where_the_road_bends_into_the_bay) {
+    // In the bay where the car would stand, and on the bend's last leg into it.
+    for (const Vec3 spot : {Vec3{83.5f, 0.05f, 96.5f}, Vec3{84.8f, 0.05f, 89.5f}}) {
+        SCOPED_TRACE(spot.z);
+        openWithSwitch(1);
+        runFor(1);
+        Ref<CarManager_Gas> car = firstCar();
+        ASSERT_TRUE(car);
+        standAt(spot);
+        EXPECT_GT(closestOver(car, 30), 0.4f) << "the hull stays clear of the player";
+        EXPECT_FALSE(car->IsWaiting()) << "no service stands short of the bay";
+
+        standAt(kAside);
+        EXPECT_GE(RunUntil([&] { return car->IsWaiting(); }, 20), 0)
+            << "the car pulls in once the player steps aside";
+    }
+}
+
+TEST_F(PlayerOnTheLaneTest, a_car_leaving_the_bay_waits_for_the_player_in_front_of_it) {
+    openWithSwitch(1);
+    runFor(1);
+    Ref<CarManager_Gas> car = firstCar();
+    ASSERT_TRUE(car);
+    standAt(kAside);
+    ASSERT_GE(RunUntil([&] { return car->IsWaiting(); }, 60), 0);
+    // Right in front of the bumper, then the driver gets back in.
+    const Vec3 front = car->transform().position() + car->transform().forward() * 3.5f;
+    standAt({front.x, 0.05f, front.z});
+    car->PlayerGetIn();
+    EXPECT_GT(closestOver(car, 15), 0.4f);
+    const Vec3 stood = car->transform().position();
+
+    standAt(kAside);
+    runFor(5);
+    ASSERT_TRUE(car);
+    EXPECT_GT(glm::distance(car->transform().position(), stood), 2) << "drives on once clear";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "forecourt/BarCodeScannerManager_Gas.h"
@@ -268,6 +270,25 @@ TEST_F(HandsTest, the_look_ray_offers_the_button_of_what_it_rests_on) {
     }
 }
 
+// Over an item the scanner shows a viewfinder, not a solid square that hides
+// the item: its corners and scan line are drawn, the rest lets the item show.
+TEST_F(HandsTest, aiming_the_scanner_at_an_item_shows_the_scan_picture_until_looking_away) {
+    scanner->barcodepick = true;
+    LookAt(kShopItemAt);
+    const TexturePtr picture = hands->CrossHair->sprite;
+    ASSERT_TRUE(picture);
+    const int w = picture->width, h = picture->height;
+    EXPECT_EQ(picture->GetPixel(1, 1).a, 1) << "a corner of the frame";
+    EXPECT_EQ(picture->GetPixel(w - 2, h - 2).a, 1) << "the opposite corner";
+    EXPECT_EQ(picture->GetPixel(w / 2, h / 2).a, 1) << "the scan line";
+    EXPECT_EQ(picture->GetPixel(w / 2, h / 4).a, 0) << "inside the frame, off the line";
+    EXPECT_EQ(picture->GetPixel(w / 2, 1).a, 0) << "the middle of a side, between corners";
+
+    LookAt(kNothingAt);
+    EXPECT_FALSE(hands->CrossHair->sprite);
+    EXPECT_EQ(CrossHairSize(), Vec2(15, 15));
+}
+
 TEST_F(HandsTest, buttons_stay_shown_from_object_to_object_and_go_on_nothing) {
     Litter();
     LookAt(kPipeAt);
@@ -434,6 +455,26 @@ TEST_F(HandsTest, the_water_gun_is_offered_only_once_the_car_wash_is_unlocked) {
         LookAt(kWaterTankAt);
         EXPECT_EQ(Shown("WaterGunBtn"), unlocked == 1);
     }
+}
+
+// The tap goes once all the way round in its two seconds, so the player sees
+// it open, and ends where it started.
+TEST_F(HandsTest, opening_the_tap_turns_it_a_full_turn_over_two_seconds) {
+    GameObject& tap = make("Tap");
+    hands->Tap = &tap;
+    Press("GasTankTap");
+    // The angle swept frame by frame, whatever the turn's easing.
+    float swept = 0;
+    Quat last = tap.transform().localRotation();
+    for (int frame = 0; frame < 2 * 60 + 10; ++frame) {
+        runFrames(1);
+        const Quat now = tap.transform().localRotation();
+        const float cosHalf = std::min(1.0f, std::abs(glm::dot(now, last)));
+        swept += glm::degrees(2 * std::acos(cosHalf));
+        last = now;
+    }
+    EXPECT_NEAR(swept, 360, 2);
+    EXPECT_GT(std::abs(glm::dot(last, Quat(1, 0, 0, 0))), 0.9999f);
 }
 
 }  // namespace

@@ -99,11 +99,40 @@ TEST_F(StockOrderingTest, should_merge_a_product_into_one_line_and_time_the_whol
     EXPECT_EQ(line(0).totalAmount, 5);
     EXPECT_FLOAT_EQ(line(0).totalPrice, 60);
     EXPECT_EQ(line(0).totalAmount_t->text(), "5");
-    EXPECT_EQ(line(0).pricePerAmount_t->text(), "$2");
+    EXPECT_EQ(line(0).pricePerAmount_t->text(), "$12.00");
     EXPECT_EQ(line(0).totalPrice_t->text(), "$60");
     EXPECT_FLOAT_EQ(stock->timeRemaining, 50);
     EXPECT_EQ(total(), "$60");
     EXPECT_EQ(stock->totalPriceText[1]->text(), "$60");
+}
+
+// The line reads "3 boxes at $9.00 ... $27": the figure after "boxes at" is
+// the price of a box, never the unit price rounded to whole dollars.
+TEST_F(StockOrderingTest, should_show_the_price_of_a_box_after_boxes_at) {
+    struct Case {
+        const char* name;
+        float unitPrice;
+        int unitsInBox;
+        const char* boxPrice;
+        const char* linePrice;
+    };
+    const Case cases[] = {{"Water", 0.5f, 18, "$9.00", "$27"},
+                          {"Cola Bottle", 1.2f, 8, "$9.60", "$29"},
+                          {"Chewing Gum", 0.3f, 30, "$9.00", "$27"}};
+    // The cart tells its lines apart by the record, so each good lives on.
+    std::vector<Product> goods;
+    goods.reserve(std::size(cases));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Product& good = goods.emplace_back(Good(c.name, 1, 4));
+        good.price = c.unitPrice;
+        good.totalUnitsInShelf = c.unitsInBox;
+        stock->AddToCart(good, 3);
+        PurchaseCard& added = line(goods.size() - 1);
+        EXPECT_EQ(added.title->text(), c.name);
+        EXPECT_EQ(added.pricePerAmount_t->text(), c.boxPrice);
+        EXPECT_EQ(added.totalPrice_t->text(), c.linePrice);
+    }
 }
 
 TEST_F(StockOrderingTest, should_lower_the_countdown_by_ten_for_a_removed_line_whatever_its_boxes) {
