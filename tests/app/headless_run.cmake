@@ -54,10 +54,11 @@ foreach(case IN ITEMS settings folder)
   endif()
 endforeach()
 
-# SIGTERM ends a run left going in real time cleanly: exit 0 and the --set entry committed.
+# SIGTERM ends a run left going in real time cleanly: exit 0 and the --set entry committed. The
+# signal comes well after start-up, which a loaded machine with the sanitizers can stretch.
 set(stopped ${DATA_DIR}-stopped)
 file(REMOVE_RECURSE ${stopped})
-execute_process(COMMAND timeout --preserve-status -s TERM 3
+execute_process(COMMAND timeout --preserve-status -s TERM 8
                         ${ROADSTOP} --headless --seed 1 --data-dir ${stopped} --set Coins=4321
                 RESULT_VARIABLE result ERROR_VARIABLE said)
 if(NOT result EQUAL 0)
