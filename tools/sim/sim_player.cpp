@@ -161,7 +161,9 @@ Routine SimPlayer::OrderFuel(int units) {
     co_await hands_->Do("press", "GasBtn");
     co_await hands_->Do("press", "Petrol" + std::to_string(units) + "Btn");
     co_await hands_->Do("press", "ComputerBackBtn");
-    ++fuelOrders_;
+    // The menu's buttons fly out before it closes; until then it covers the HUD.
+    const double closing = Deadline(kComputerOpensSeconds * 3);
+    co_await WaitUntil([closing] { return !Shown("ComputerPannel") || Passed(closing); });
 }
 
 Routine SimPlayer::OpenTap() {

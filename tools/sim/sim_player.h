@@ -22,8 +22,6 @@ class SimPlayer : public Behaviour {
 
     // Lines it could not play (a button missing or covered), for the report.
     int stumbles() const { return hands_ ? hands_->stumbles() : 0; }
-    // Fuel orders placed on the office computer.
-    int fuelOrders() const { return fuelOrders_; }
 
   private:
     Routine Play();
@@ -40,7 +38,6 @@ class SimPlayer : public Behaviour {
     // Where the player last stood on the forecourt, to come back to from the store.
     Vec3 forecourtSpot_{0, 0, 0};
     bool waitingByThePump_ = false;
-    int fuelOrders_ = 0;
 };
 
 }  // namespace rs
