@@ -5,7 +5,11 @@
 
 #include "forecourt/CarManager_Gas.h"
 #include "forecourt/GasStationManager_Gas.h"
+#include "frame/ComputerManager_Gas.h"
 #include "frame/PlayerRaycastManager_Gas.h"
+#include "frame/pref_keys.h"
+#include "platform/prefs.h"
+#include "platform/ui/button.h"
 
 namespace rs {
 namespace {
@@ -17,6 +21,18 @@ constexpr float kFarFromPump = 2.3f;
 
 // A car is not kept waiting while the player idles longer than this.
 constexpr double kIdleSeconds = 0.25;
+
+// Fuel is ordered while the tank can still serve a car or two, so the truck
+// (about 45 s on its way) is in before the tank runs dry.
+constexpr int kReorderBelow = 30;
+// The computer's fuel orders, the largest first; a unit costs 2 coins on delivery.
+constexpr int kFuelOrders[] = {50, 30, 20, 10};
+constexpr int kCoinsPerUnit = 2;
+constexpr int kTankCapacity = 100;
+// The computer opens its panel with a little animation.
+constexpr double kComputerOpensSeconds = 1;
+// The tap turns for 2 s before the delivery starts.
+constexpr double kTapTurnSeconds = 2.2;
 
 // The fuel car standing in the pump bay with its driver out, waiting.
 CarManager_Gas* WaitingCar() {
@@ -36,6 +52,29 @@ float OrderedUnits() {
     float units = 0;
     std::from_chars(text.data(), text.data() + text.size(), units);
     return units;
+}
+
+// The fuel order to place now: the largest the tank takes and the coins pay
+// for, once the tank runs low and no truck is on its way; 0 for none.
+int FuelToOrder() {
+    const ComputerManager_Gas* computer = ComputerManager_Gas::insatnce.get();
+    if (!computer || computer->GasTruck ||
+        (computer->petrolPannelButton && !computer->petrolPannelButton->interactable()))
+        return 0;
+    const int petrol = Prefs::GetInt(Keys::Petrol);
+    if (petrol >= kReorderBelow)
+        return 0;
+    const int coins = Prefs::GetInt(Keys::Coins);
+    for (const int units : kFuelOrders) {
+        if (petrol + units <= kTankCapacity && kCoinsPerUnit * units <= coins)
+            return units;
+    }
+    return 0;
+}
+
+// The truck stands at the tank, waiting for its tap to be opened.
+bool TruckWaitsAtTheTap() {
+    return Shown("TapCollider");
 }
 
 bool CarWaitsWithin(float patience) {
@@ -81,12 +120,56 @@ Routine SimPlayer::Play() {
             co_await Serve();
             if (const GameObject* player = GameObject::FindWithTag("Player"))
                 forecourtSpot_ = player->transform().position();
+        } else if (TruckWaitsAtTheTap()) {
+            co_await store_->FreeHands();
+            co_await OpenTap();
+        } else if (const int units = FuelToOrder()) {
+            co_await store_->FreeHands();
+            co_await OrderFuel(units);
         } else if (store_->HasWork()) {
+            waitingByThePump_ = false;
             co_await store_->Work();
         } else {
+            co_await WaitByThePump();
             co_await Wait(kIdleSeconds);
         }
     }
+}
+
+Routine SimPlayer::WaitByThePump() {
+    if (waitingByThePump_)
+        co_return;
+    // Where a person waits for the next car: by the pump, with the pipe at hand.
+    SimHands::StandAt(forecourtSpot_);
+    co_await hands_->Do("goto", "PetrolPipe");
+    if (const GameObject* player = GameObject::FindWithTag("Player"))
+        forecourtSpot_ = player->transform().position();
+    waitingByThePump_ = true;
+}
+
+Routine SimPlayer::WalkUpTo(std::string name) {
+    waitingByThePump_ = false;
+    SimHands::StandAt(forecourtSpot_);
+    co_await hands_->Do("goto", name);
+    co_await hands_->Do("look", name);
+}
+
+Routine SimPlayer::OrderFuel(int units) {
+    co_await WalkUpTo("Computer");
+    co_await hands_->Do("press", "ComputerBtn");
+    co_await Wait(kComputerOpensSeconds);
+    co_await hands_->Do("press", "GasBtn");
+    co_await hands_->Do("press", "Petrol" + std::to_string(units) + "Btn");
+    co_await hands_->Do("press", "ComputerBackBtn");
+    // The menu's buttons fly out before it closes; until then it covers the HUD.
+    const double closing = Deadline(kComputerOpensSeconds * 3);
+    co_await WaitUntil([closing] { return !Shown("ComputerPannel") || Passed(closing); });
+}
+
+Routine SimPlayer::OpenTap() {
+    co_await WalkUpTo("Tap");
+    co_await hands_->Do("press", "GasTankTap");
+    co_await Wait(kTapTurnSeconds);
 }
 
 Routine SimPlayer::Serve() {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "platform/format.h"
 #include "platform/physics/physics.h"
@@ -328,23 +330,32 @@ Routine StorePlayer::Sell(Ref<Customer> shopper) {
 
 Routine StorePlayer::ScanGoods(Ref<Customer> payer) {
     for (;;) {
-        Ref<CounterProduct> next;
+        std::vector<Ref<CounterProduct>> left;
         for (CounterProduct* good : FindObjectsOfType<CounterProduct>()) {
-            if (good->customer == payer && !good->clicked) {
-                next = good;
+            if (good->customer == payer && !good->clicked)
+                left.emplace_back(good);
+        }
+        if (left.empty())
+            co_return;
+        // A good lying behind another cannot be tapped yet: the one in front
+        // is scanned first, as a person would, and the rest come into view.
+        bool scanned = false;
+        std::string missed;
+        for (const Ref<CounterProduct>& next : left) {
+            const double lingering = Deadline(kLingerSeconds);
+            co_await WaitUntil(
+                [next, lingering] { return !next || OnlyOneNamed(*next) || Passed(lingering); });
+            if (!next)
+                continue;
+            co_await hands_.Do("tap", next->gameObject().name());
+            if (!next || next->clicked) {
+                scanned = true;
                 break;
             }
+            missed = next->gameObject().name();
         }
-        if (!next)
-            co_return;
-        const double lingering = Deadline(kLingerSeconds);
-        co_await WaitUntil(
-            [next, lingering] { return !next || OnlyOneNamed(*next) || Passed(lingering); });
-        if (!next)
-            continue;
-        co_await hands_.Do("tap", next->gameObject().name());
-        if (next && !next->clicked) {
-            hands_.Stumble("a tap on " + next->gameObject().name() + " did not scan it");
+        if (!scanned) {
+            hands_.Stumble("a tap on " + missed + " did not scan it");
             co_return;
         }
     }
