@@ -43,8 +43,9 @@ bool WriteReport(const std::string& file, const std::string& text) {
 std::string Help() {
     return "Usage: roadstop-sim [options]\n\n"
            "Plays the station headless at full speed and reports what happened. Without\n"
-           "--script, a built-in player fuels every car that waits at the pump and refuses\n"
-           "those the tank cannot fill, and between cars works the store: it serves the\n"
+           "--script, a built-in player waits by the pump and fuels every car that stops\n"
+           "there, orders fuel on the office computer when the tank runs low (refusing a car\n"
+           "the tank cannot fill meanwhile), and between cars works the store: it serves the\n"
            "shoppers at the counter, shelves delivered boxes and reorders goods that run low.\n\n"
            "  --report FILE.json  write the report to FILE (default: standard output)\n" +
            GameOptionsHelp("roadstop-sim").substr(GameOptionsHelp("roadstop-sim").find("\n\n") + 2);
