@@ -43,10 +43,6 @@ void StopEffects() {
     }
 }
 
-void AddToKey(const char* key, int amount) {
-    Prefs::SetInt(key, Prefs::GetInt(key) + amount);
-}
-
 void TurnFlap(const CarManager_Gas& customer, const Vec3& angles) {
     if (!customer.CarPetrolFiller)
         return;
@@ -214,7 +210,7 @@ void GasStationManager_Gas::WatchAd() {
 }
 
 void GasStationManager_Gas::Reward() {
-    AddToKey(Keys::Petrol, kRewardPetrol);
+    AddToSavedInt(Keys::Petrol, kRewardPetrol);
     SetTaskLine("Fill The Gas");
     SetShown(RewardVideoPannel, false);
 }

@@ -59,7 +59,7 @@ void TrashSpawnHandler_Gas::trashSpawn() {
         return;
     // A piece that could not be laid is not counted: the count is what the player can pick up.
     if (LayOut(Occasion::NewPiece))
-        Prefs::SetInt(Keys::Trash, Prefs::GetInt(Keys::Trash) + 1);
+        AddToSavedInt(Keys::Trash, 1);
 }
 
 void TrashSpawnHandler_Gas::DrawSpots(Occasion occasion) {

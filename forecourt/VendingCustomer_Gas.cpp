@@ -101,7 +101,7 @@ void VendingCustomer_Gas::PurchaseComplete() {
     row->RemoveCustomerFromList(*this);
     PurcasheDone = true;
     const std::string coins = KeyWithIndex(Keys::VendingMachineCoinsPrefix, VendingMachineNo);
-    Prefs::SetInt(coins, Prefs::GetInt(coins) + row->random().Range(kMinCoins, kMaxCoins + 1));
+    AddToSavedInt(coins, row->random().Range(kMinCoins, kMaxCoins + 1));
     ChangeRp(kRewardRp);
     GameStats::Count(GameStats::VendingPurchases);
     Destroy(gameObject(), kRemoveAfterSeconds);

@@ -61,10 +61,6 @@ bool Flag(const char* key) {
     return Prefs::GetInt(key) == 1;
 }
 
-void AddToKey(const char* key, int amount) {
-    Prefs::SetInt(key, Prefs::GetInt(key) + amount);
-}
-
 BasketManager_Gas* Basket() {
     return BasketManager_Gas::instance.get();
 }
@@ -258,7 +254,7 @@ void PlayerRaycastManager_Gas::LitterLanded(Ref<GameObject> piece) {
         basket->pickBasket();
     MakeTrashBag();
     trashpick = 0;
-    AddToKey(Keys::Trash, 2);
+    AddToSavedInt(Keys::Trash, 2);
     SetTaskLine("PickUp This Trash Bag & Thown Into The Trash Bin");
 }
 
@@ -275,12 +271,12 @@ void PlayerRaycastManager_Gas::MakeTrashBag() {
 void PlayerRaycastManager_Gas::CountPickedLitter() {
     if (!Flag(Keys::FirstTask)) {
         HidePath();
-        AddToKey(Keys::Trash, -2);
+        AddToSavedInt(Keys::Trash, -2);
     } else if (Prefs::GetInt(Keys::Trash) == kTrashCustomersStop) {
         Prefs::SetInt(Keys::Trash, kTrashCustomersStop - 1);
         RestartCustomerArrivals();
     } else {
-        AddToKey(Keys::Trash, -1);
+        AddToSavedInt(Keys::Trash, -1);
     }
 }
 
@@ -323,10 +319,10 @@ void PlayerRaycastManager_Gas::ThrowBagIntoBin(GameObject& bag) {
         Prefs::SetInt(Keys::FirstTask, 1);
         if (game)
             game->UpdateTask();
-        AddToKey(Keys::Trash, -2);
+        AddToSavedInt(Keys::Trash, -2);
     } else {
         const bool customersStopped = Prefs::GetInt(Keys::Trash) == kTrashCustomersStop;
-        AddToKey(Keys::Trash, -2);
+        AddToSavedInt(Keys::Trash, -2);
         if (customersStopped)
             RestartCustomerArrivals();
     }
@@ -411,7 +407,7 @@ void PlayerRaycastManager_Gas::WatchAd() {
 }
 
 void PlayerRaycastManager_Gas::Reward() {
-    AddToKey(Keys::ShopStock, 2);
+    AddToSavedInt(Keys::ShopStock, 2);
     if (ShopItemBuyingManager_Gas* shop = ShopItemBuyingManager_Gas::insatnace.get())
         shop->ActiveItems();
     SetTaskLine("Interacte With Customer");

@@ -58,7 +58,7 @@ void UIHANDLER_Gas::Update() {
         Prefs::SetInt(Keys::Rp, 0);
     if (Prefs::GetInt(Keys::Rp) >= 100) {
         Prefs::SetInt(Keys::Rp, 0);
-        Prefs::SetInt(Keys::Level, Prefs::GetInt(Keys::Level) + 1);
+        AddToSavedInt(Keys::Level, 1);
     }
 }
 
@@ -78,7 +78,9 @@ void UIHANDLER_Gas::WriteTexts() {
     SetText(CoinText2, coins);
     SetText(PetrolText, ToString(Prefs::GetInt(Keys::Petrol)) + "KG");
     SetText(RP, "<color=white>" + ToString(Prefs::GetInt(Keys::Rp)) + "</color>RP");
-    SetText(lEVEL, "LEVEL <color=white>" + ToString(Prefs::GetInt(Keys::Level) + 1) + "</color>");
+    SetText(lEVEL, "LEVEL <color=white>" +
+                       std::to_string(static_cast<int64_t>(Prefs::GetInt(Keys::Level)) + 1) +
+                       "</color>");
 }
 
 void UIHANDLER_Gas::ShowWarningIcons() {

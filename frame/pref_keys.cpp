@@ -1,5 +1,9 @@
 #include "frame/pref_keys.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <array>
 #include <cctype>
 #include <utility>
@@ -137,6 +141,12 @@ FirstTimeBuyState ReadFirstTimeBuy() {
         return FirstTimeBuyState::NotDelivered;
     return Prefs::GetInt(Keys::FirstTimeBuy) == 1 ? FirstTimeBuyState::Shelved
                                                   : FirstTimeBuyState::Delivered;
+}
+
+void AddToSavedInt(std::string_view key, int amount) {
+    const int64_t sum = static_cast<int64_t>(Prefs::GetInt(key)) + amount;
+    Prefs::SetInt(key, static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(),
+                                                            std::numeric_limits<int>::max())));
 }
 
 }  // namespace rs

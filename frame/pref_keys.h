@@ -90,6 +90,10 @@ inline constexpr const char* PendingOrderTime = "PendingOrderTime";  // float
 // A key made of a prefix and a number: the number in plain decimal, no padding.
 std::string KeyWithIndex(std::string_view prefix, int index);
 
+// Adds to a whole-number entry, stopping at the ends of its range instead of
+// wrapping round: a saved count at the limit stays at the limit.
+void AddToSavedInt(std::string_view key, int amount);
+
 // The type a key has in the game, when the key is one of the game's.
 std::optional<PrefType> GameKeyType(std::string_view key);
 

@@ -12,13 +12,13 @@ void ApplyProgressRule() {
         Prefs::SetInt(Keys::Rp, 0);
     if (Prefs::GetInt(Keys::Rp) >= 100) {
         Prefs::SetInt(Keys::Rp, 0);
-        Prefs::SetInt(Keys::Level, Prefs::GetInt(Keys::Level) + 1);
+        AddToSavedInt(Keys::Level, 1);
     }
 }
 
 namespace {
 void Change(const char* key, int amount, const char* earned, const char* lost) {
-    Prefs::SetInt(key, Prefs::GetInt(key) + amount);
+    AddToSavedInt(key, amount);
     if (amount > 0)
         GameStats::Count(earned, amount);
     if (amount < 0)
