@@ -21,15 +21,8 @@
 namespace rs {
 namespace {
 
-constexpr float kShortestDirection = 0.00001f;
-
 bool KeyDown(KeyCode key) {
     return Engine::Current().input().GetKeyDown(key);
-}
-
-const Camera* StoreCamera() {
-    const InputManager* input = InputManager::instance.get();
-    return input ? input->sceneCamera.get() : nullptr;
 }
 
 int InteractableLayers() {
@@ -54,13 +47,7 @@ bool Placing() {
 
 // The store's centre look ray against the boxes and shelf slots.
 bool LookRay(RaycastHit& hit, QueryTriggerInteraction triggers) {
-    const Camera* camera = StoreCamera();
-    if (!camera)
-        return false;
-    const Ray look = CentreLookRay(*camera, Box::kLookDepth);
-    return Physics::Raycast(look.origin, look.direction, Box::kLookLength, hit,
-                            InteractableLayers(), triggers) &&
-           hit.collider;
+    return CentreLookHit(Box::kLookDepth, Box::kLookLength, InteractableLayers(), triggers, hit);
 }
 
 StoreGuideLine* GuideLine() {
@@ -201,9 +188,7 @@ void Box::ThrowInHand() {
         body->setVelocity(Vec3(0));
         body->setAngularVelocity(Vec3(0));
         const Camera* camera = StoreCamera();
-        Vec3 forward = camera ? camera->transform().forward() : Vec3(0);
-        const float length = glm::length(forward);
-        forward = length > kShortestDirection ? forward / length : Vec3(0);
+        const Vec3 forward = camera ? ViewDirection(*camera) : Vec3(0);
         body->AddForce(kThrowForward * forward + kThrowUp * Vec3(0, 1, 0), ForceMode::Impulse);
     }
     inHand = false;

@@ -52,14 +52,10 @@ void Counter::Update() {
 }
 
 bool Counter::LooksAtCounter() const {
-    const Camera* camera = StoreCamera();
-    if (!camera)
-        return false;
-    const Ray look = CentreLookRay(*camera, kLookDepth);
     RaycastHit hit;
-    return Physics::Raycast(look.origin, look.direction, kLookLength, hit, Physics::AllLayers,
-                            QueryTriggerInteraction::Ignore) &&
-           hit.collider && CarriesCounter(hit.collider->transform());
+    return CentreLookHit(kLookDepth, kLookLength, Physics::AllLayers,
+                         QueryTriggerInteraction::Ignore, hit) &&
+           CarriesCounter(hit.collider->transform());
 }
 
 void Counter::SwitchCounterMode() {

@@ -52,13 +52,8 @@ void InputManager::Update() {
 
 void InputManager::ChooseButtons() {
     RaycastHit hit;
-    bool seen = false;
-    if (const Camera* camera = sceneCamera.get()) {
-        const Ray look = CentreLookRay(*camera, kLookDepth);
-        seen = Physics::Raycast(look.origin, look.direction, kLookLength, hit, Physics::AllLayers,
-                                QueryTriggerInteraction::Ignore) &&
-               hit.collider;
-    }
+    const bool seen = CentreLookHit(kLookDepth, kLookLength, Physics::AllLayers,
+                                    QueryTriggerInteraction::Ignore, hit);
     if (seen)
         UpdateInputState(StateFor(hit.collider->gameObject()));
     else if (!inhand)

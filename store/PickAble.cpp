@@ -20,14 +20,11 @@ void PickAble::Update() {
 
 bool PickAble::LookedAt() const {
     const InputManager* input = InputManager::instance.get();
-    const Camera* camera = input ? input->sceneCamera.get() : nullptr;
-    if (!camera)
-        return false;
-    const Ray look = CentreCameraRay(*camera);
     RaycastHit hit;
-    return Physics::Raycast(look.origin, look.direction, kLookLength, hit,
-                            input->placementLayermask, QueryTriggerInteraction::Ignore) &&
-           hit.collider && hit.collider->gameObject().GetComponentInParent<PickAble>() == this;
+    return input &&
+           CentreCameraHit(kLookLength, input->placementLayermask, QueryTriggerInteraction::Ignore,
+                           hit) &&
+           hit.collider->gameObject().GetComponentInParent<PickAble>() == this;
 }
 
 void PickAble::PickUp() {

@@ -20,13 +20,9 @@ void ShopActive::Update() {
 }
 
 bool ShopActive::LookedAt() const {
-    const InputManager* input = InputManager::instance.get();
-    const Camera* camera = input ? input->sceneCamera.get() : nullptr;
-    if (!camera)
-        return false;
-    const Ray look = CentreCameraRay(*camera);
     RaycastHit hit;
-    return Physics::Raycast(look.origin, look.direction, kLookLength, hit) && hit.collider &&
+    return CentreCameraHit(kLookLength, Physics::DefaultRaycastLayers,
+                           QueryTriggerInteraction::UseGlobal, hit) &&
            &hit.collider->gameObject() == &gameObject();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/graphics/camera.h"
 #include "platform/graphics/ray.h"
 #include "platform/math.h"
+#include "platform/physics/queries.h"
 
 namespace rs {
 
@@ -17,5 +18,15 @@ Vec3 ViewCentrePoint(const Camera& camera, float depth);
 Ray CentreLookRay(const Camera& camera, float depth);
 // The camera's own ray through the view centre.
 Ray CentreCameraRay(const Camera& camera);
+// The camera's forward vector made unit length, or zero when it is too short.
+Vec3 ViewDirection(const Camera& camera);
+
+// The camera every store look and tap starts from: the input hub's, or the main one.
+Camera* StoreCamera();
+// What the store camera's look ray meets first, in the depth form or the camera-ray form;
+// false when there is no camera or the ray meets nothing within `length`.
+bool CentreLookHit(float depth, float length, int layers, QueryTriggerInteraction triggers,
+                   RaycastHit& hit);
+bool CentreCameraHit(float length, int layers, QueryTriggerInteraction triggers, RaycastHit& hit);
 
 }  // namespace rs

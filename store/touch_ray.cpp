@@ -1,5 +1,7 @@
 #include "store/touch_ray.h"
 
+#include "store/centre_look_ray.h"
+
 #include "platform/engine.h"
 #include "platform/physics/physics.h"
 #include "platform/ui/event_system.h"
@@ -17,14 +19,6 @@ bool IsPartOf(const Transform* part, const Transform& whole) {
 }
 
 }  // namespace
-
-Camera* StoreCamera() {
-    if (const InputManager* input = InputManager::instance.get()) {
-        if (Camera* camera = input->sceneCamera.get())
-            return camera;
-    }
-    return Camera::main();
-}
 
 bool TappedThisFrame(const GameObject& object) {
     const Input& input = Engine::Current().input();

@@ -13,9 +13,6 @@ namespace rs {
 // How far a tap reaches into the world.
 inline constexpr float kTapReach = 10;
 
-// The camera every store look and tap starts from: the input hub's, or the main one.
-Camera* StoreCamera();
-
 // Whether the first finger came down this frame on `object` (or one of its
 // children). A finger that lands on an on-screen control works that control,
 // so it taps nothing in the world behind it.
