@@ -3,27 +3,11 @@
 # shoppers served at the counter, more units sold than the shelf first held
 # (so a reorder was paid, delivered and shelved), and the store cash the
 # report counts agrees with the cash in the store file.
-file(REMOVE_RECURSE ${DATA_DIR})
 set(start_cash 100)
 set(start_water 18)
-execute_process(
-  COMMAND ${SIM} --seconds 240 --seed 1 --data-dir ${DATA_DIR} --report ${DATA_DIR}/report.json
-          --set FirstAnimation=1 --set BasketOrder=1 --set FirstTask=1 --set BarCodeOrder=1
-          --set SecondTask=1 --set thirdTask=1 --set AllTask=1 --set Handle=1 --set petrol=100
-          --set Trash=10 --set StartCash=1 --set cash=${start_cash} --set TutorialShown=1
-          --set 0/0P=0 --set 0/0L=0 --set 0/0itemsAvailable=${start_water}
-  RESULT_VARIABLE result ERROR_VARIABLE err)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "roadstop-sim failed (${result}):\n${err}")
-endif()
-file(READ ${DATA_DIR}/report.json report)
-foreach(count "shoppers arrived" "shoppers served" "units sold" "store cash earned"
-              "store cash spent on goods" "store cash spent on furniture"
-              "store cash spent on licences" "store cash spent on sections" "shop xp earned")
-  string(JSON value GET "${report}" counts "${count}")
-  string(REPLACE " " "_" name "${count}")
-  set(${name} ${value})
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/run_sim.cmake)
+run_sim(240 petrol=100 StartCash=1 cash=${start_cash} TutorialShown=1 0/0P=0 0/0L=0
+        0/0itemsAvailable=${start_water})
 string(JSON stumbles GET "${report}" sim_player_stumbles)
 string(JSON end_cash GET "${report}" store cash)
 

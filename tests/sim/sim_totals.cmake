@@ -3,23 +3,8 @@
 # served, -10 RP a car refused or left unserved, +5 RP a vending purchase. The
 # forecourt's litter keeps walk-in customers away. Fuel the player orders is
 # paid at 2 coins a unit on delivery, the only coins the station loses here.
-file(REMOVE_RECURSE ${DATA_DIR})
-execute_process(
-  COMMAND ${SIM} --seconds 600 --seed 1 --data-dir ${DATA_DIR} --report ${DATA_DIR}/report.json
-          --set FirstAnimation=1 --set BasketOrder=1 --set FirstTask=1 --set BarCodeOrder=1
-          --set SecondTask=1 --set thirdTask=1 --set AllTask=1 --set Handle=1 --set petrol=100
-          --set Trash=10
-  RESULT_VARIABLE result ERROR_VARIABLE err)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "roadstop-sim failed (${result}):\n${err}")
-endif()
-file(READ ${DATA_DIR}/report.json report)
-foreach(count "cars served" "cars refused" "cars left unserved" "fuel sold" "coins earned"
-              "coins lost" "rp earned" "rp lost" "vending purchases")
-  string(JSON value GET "${report}" counts "${count}")
-  string(REPLACE " " "_" name "${count}")
-  set(${name} ${value})
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/run_sim.cmake)
+run_sim(600 petrol=100)
 if(cars_served LESS 5)
   message(FATAL_ERROR "the built-in player served only ${cars_served} cars in 600 s")
 endif()
