@@ -7,6 +7,7 @@
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -130,7 +131,7 @@ void ColorPickerTester::BuyColor() {
     ComputerManager_Gas* computer = Computer();
     if (!computer)
         return;
-    if (Prefs::GetInt(Keys::Coins) < ColorBuyPrice) {
+    if (SavedInt(Keys::Coins) < ColorBuyPrice) {
         // Grows from nothing each time: the OK button shrinks it away.
         if (computer->NoCashBg && computer->NoCashPannel && !computer->NoCashPannel->activeSelf())
             computer->NoCashBg->transform().setLocalScale({0, 0, 0});

@@ -4,6 +4,7 @@
 
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "platform/engine.h"
 #include "platform/prefs.h"
@@ -24,7 +25,7 @@ void WallPictureHandler_Gas::Awake() {
 void WallPictureHandler_Gas::Start() {
     mediationHandler = FindObjectOfType<MediationHandler>();
     for (int picture = 0; picture < static_cast<int>(Pictures.size()); ++picture)
-        ShowUnlocked(picture, Prefs::GetInt(UnlockKey(picture)) == 1);
+        ShowUnlocked(picture, SavedInt(UnlockKey(picture)) == 1);
 }
 
 void WallPictureHandler_Gas::SelectPic(int picture) {

@@ -4,6 +4,7 @@
 
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -27,7 +28,7 @@ void WallsPaintHandler_Gas::Start() {
     mediationHandler = FindObjectOfType<MediationHandler>();
     for (int pack = 0; pack < kPacks; ++pack) {
         // At or past the target: a reward counted twice must not lock the pack again.
-        const bool unlocked = Prefs::GetInt(WatchedKey(pack)) >= packvideos[pack];
+        const bool unlocked = SavedInt(WatchedKey(pack)) >= packvideos[pack];
         for (const Ref<Button>& paint : PackButtons(pack)) {
             if (paint)
                 paint->setInteractable(unlocked);
@@ -35,7 +36,7 @@ void WallsPaintHandler_Gas::Start() {
         if (unlocked)
             ShowPackUnlocked(pack);
     }
-    const int selected = Prefs::GetInt(Keys::PaintSelected);
+    const int selected = SavedInt(Keys::PaintSelected);
     if (selected >= 0 && selected < static_cast<int>(paintmt.size())) {
         TakeColourOf(selected);
     } else if (!paintmt.empty()) {
@@ -52,7 +53,7 @@ void WallsPaintHandler_Gas::Ui() {
         if (!PaintpackBtn[pack])
             continue;
         if (Text* text = PaintpackBtn[pack]->GetComponentInChildren<Text>(true))
-            text->setText(std::to_string(Prefs::GetInt(WatchedKey(pack))) + "/" +
+            text->setText(std::to_string(SavedInt(WatchedKey(pack))) + "/" +
                           std::to_string(packvideos[pack]));
     }
 }
@@ -79,8 +80,8 @@ void WallsPaintHandler_Gas::paintrewardno() {
 }
 
 void WallsPaintHandler_Gas::RewaredVideoComplete() {
-    const int watched = Prefs::GetInt(WatchedKey(paintpack)) + 1;
-    Prefs::SetInt(WatchedKey(paintpack), watched);
+    AddToSavedInt(WatchedKey(paintpack), 1);
+    const int watched = SavedInt(WatchedKey(paintpack));
     if (watched >= packvideos[paintpack]) {
         Prefs::SetInt(Keys::PaintPackPrefix + std::to_string(paintpack), 1);
         ShowPackUnlocked(paintpack);

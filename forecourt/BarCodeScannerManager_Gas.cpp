@@ -7,6 +7,7 @@
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "platform/tween.h"
 
@@ -17,7 +18,7 @@ void BarCodeScannerManager_Gas::Awake() {
 }
 
 void BarCodeScannerManager_Gas::BarCode() {
-    if (Prefs::GetInt(Keys::BarCodeOrder) != 0) {
+    if (SavedInt(Keys::BarCodeOrder) != 0) {
         WarnAlreadyPurchased();
     } else {
         GamePlayHandler_Gas* game = GamePlayHandler_Gas::instance.get();

@@ -7,6 +7,7 @@
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 
 namespace rs {
@@ -16,7 +17,7 @@ void BasketManager_Gas::Awake() {
 }
 
 void BasketManager_Gas::BasketOrder() {
-    if (Prefs::GetInt(Keys::BasketOrder) != 0) {
+    if (SavedInt(Keys::BasketOrder) != 0) {
         WarnAlreadyPurchased();
     } else {
         GamePlayHandler_Gas* game = GamePlayHandler_Gas::instance.get();

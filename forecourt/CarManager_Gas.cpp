@@ -15,6 +15,7 @@
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "guidance/PathHandler_Gas.h"
 #include "platform/animation/animator.h"
@@ -152,7 +153,7 @@ void CarManager_Gas::ArriveInBay(const Collider& bay) {
         SetTaskLine("Car For Wash Is Arrive Go And Wash");
     } else {
         SetTaskLine("Car Has Arrive Go and Fill GAS");
-        if (Prefs::GetInt(Keys::FirstTimeCar) == 0) {
+        if (SavedInt(Keys::FirstTimeCar) == 0) {
             PathHandler_Gas* path = PathHandler_Gas::Instnace.get();
             PlayerRaycastManager_Gas* hands = PlayerRaycastManager_Gas::instance.get();
             if (path && hands && hands->PetrolPipe)

@@ -4,6 +4,7 @@
 #include "frame/game_stats.h"
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
@@ -40,7 +41,7 @@ void CarSpawnHandler_Gas::CreateCar(const std::vector<Template>& models) {
 
 Routine CarSpawnHandler_Gas::SpawnCars() {
     for (;;) {
-        const bool on = Prefs::GetInt(Keys::Handle) == 1;
+        const bool on = SavedInt(Keys::Handle) == 1;
         if (ActiveCars <= 0 && on && Spawn) {
             CreateCar(Cars);
             Spawn = false;
@@ -48,8 +49,7 @@ Routine CarSpawnHandler_Gas::SpawnCars() {
             GameStats::Count(GameStats::CarsSpawned);
             co_await Wait(kSecondsBetweenCars);
             Spawn = true;
-        } else if (ActiveWashCars <= 0 && on && Spawn &&
-                   Prefs::GetInt(Keys::WaterModeUnlock) == 1) {
+        } else if (ActiveWashCars <= 0 && on && Spawn && SavedInt(Keys::WaterModeUnlock) == 1) {
             CreateCar(WashCars);
             Spawn = false;
             ActiveWashCars += 1;

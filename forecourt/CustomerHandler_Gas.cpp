@@ -9,6 +9,7 @@
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "platform/log.h"
 #include "platform/physics/collider.h"
@@ -70,7 +71,7 @@ void CustomerHandler_Gas::FindScenePoints() {
 // Two units of stock fill one shelf display, and the stocked displays come
 // first, so the customer picks one of the first stock / 2 shelves.
 void CustomerHandler_Gas::ChooseShelfSpot() {
-    const int stock = Prefs::GetInt(Keys::ShopStock);
+    const int stock = SavedInt(Keys::ShopStock);
     const int stockedShelves = stock / 2;
     Log::Info(std::to_string(stockedShelves));
     const Ref<GameObject> shelves[] = {p1, p2, p3, p4, p5};

@@ -5,6 +5,7 @@
 
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
@@ -56,8 +57,7 @@ Routine CustomerSpawnHandler_Gas::SpawnCustomers() {
             co_await Wait(kPollSeconds);
             continue;
         }
-        if (Prefs::GetInt(Keys::Trash) >= kTrashKeepsCustomersAway ||
-            Prefs::GetInt(Keys::Handle) != 1)
+        if (SavedInt(Keys::Trash) >= kTrashKeepsCustomersAway || SavedInt(Keys::Handle) != 1)
             co_return;
         if (!spawn) {
             // The copy that made the last customer frees the next one.

@@ -2,6 +2,7 @@
 
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 #include "platform/prefs.h"
 #include "platform/tween.h"
 
@@ -12,7 +13,7 @@ void DoorOpen_Gas::Awake() {
 }
 
 void DoorOpen_Gas::Start() {
-    if (Prefs::GetInt(Keys::WaterModeUnlock) == 1)
+    if (SavedInt(Keys::WaterModeUnlock) == 1)
         Tweens::RotateLocal(transform(), Rot, kOpenOnStartSeconds);
 }
 

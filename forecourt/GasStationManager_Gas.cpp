@@ -13,6 +13,7 @@
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "platform/format.h"
 #include "platform/log.h"
@@ -86,7 +87,7 @@ void GasStationManager_Gas::FillPetroll() {
     ShowOrderIcon(steps);
     fillValue = static_cast<float>(steps) * kGaugePerStep;
     PetrolToFill = static_cast<float>(kUnitsPerStep * steps);
-    if (static_cast<float>(Prefs::GetInt(Keys::Petrol)) < PetrolToFill) {
+    if (static_cast<float>(SavedInt(Keys::Petrol)) < PetrolToFill) {
         Log::Info("Not Enough Petrol");
         SetTaskLine("Not Enough Gas.Order Gas From Computer");
         SetShown(RewardVideoPannel, true);
@@ -288,7 +289,7 @@ void GasStationManager_Gas::ServeCar(CarManager_Gas& customer) {
     }
     if (petrolFillingDone) {
         const int units = static_cast<int>(std::lround(PetrolToFill));
-        Prefs::SetInt(Keys::Petrol, std::max(0, Prefs::GetInt(Keys::Petrol) - units));
+        AddToSavedInt(Keys::Petrol, -units);
         ChangeCoins(static_cast<int>(std::lround(kCoinsPerUnit * PetrolToFill)));
         GameStats::Count(GameStats::CarsServed);
         GameStats::Count(GameStats::FuelSold, static_cast<int>(std::lround(PetrolToFill)));

@@ -3,6 +3,7 @@
 #include "frame/AudioClipsSource_Gas.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
+#include "frame/saved_value.h"
 #include "guidance/PathHandler_Gas.h"
 #include "platform/physics/collider.h"
 #include "platform/prefs.h"
@@ -20,7 +21,7 @@ void MachineTokenDoor_Gas::SetDoorCollision(bool on) {
 }
 
 void MachineTokenDoor_Gas::Update() {
-    const int coins = Prefs::GetInt(CoinsKey(), 0);
+    const int coins = SavedInt(CoinsKey());
     const bool holding = coins > 0;
     if (Coin) {
         Coin->SetActive(holding);
@@ -31,14 +32,14 @@ void MachineTokenDoor_Gas::Update() {
 }
 
 void MachineTokenDoor_Gas::MachineDoorOpen() {
-    const int coins = Prefs::GetInt(CoinsKey(), 0);
+    const int coins = SavedInt(CoinsKey());
     // Emptied already (a second tap before the look ray moved on): nothing to hand over.
     if (coins <= 0)
         return;
     SetDoorCollision(false);
     ChangeCoins(coins);
     Prefs::SetInt(CoinsKey(), 0);
-    if (Prefs::GetInt(Keys::FirstTimeVendingMachine) == 0) {
+    if (SavedInt(Keys::FirstTimeVendingMachine) == 0) {
         Prefs::SetInt(Keys::FirstTimeVendingMachine, 1);
         if (PathHandler_Gas::Instnace)
             PathHandler_Gas::Instnace->HidePath();

@@ -8,6 +8,7 @@
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -81,7 +82,7 @@ void ShopItemBuyingManager_Gas::CompleteSale() {
         PlayEffect(customer->Female ? &AudioClipsSource_Gas::FemaleThankyou
                                     : &AudioClipsSource_Gas::MaleThankyou);
     }
-    Prefs::SetInt(Keys::ShopStock, Prefs::GetInt(Keys::ShopStock) - 1);
+    AddToSavedInt(Keys::ShopStock, -1);
     ChangeCoins(kSaleCoins);
     ChangeRp(kSaleRp);
     SetTaskLine("");
@@ -98,7 +99,7 @@ void ShopItemBuyingManager_Gas::DealDone() {
 }
 
 void ShopItemBuyingManager_Gas::ActiveItems() {
-    const int stock = Prefs::GetInt(Keys::ShopStock);
+    const int stock = SavedInt(Keys::ShopStock);
     for (int i = 0; i < stock; i += kUnitsPerDisplay) {
         if (i / kUnitsPerDisplay < static_cast<int>(ShopItems.size()))
             SetShown(ShopItems[i / kUnitsPerDisplay], true);
@@ -108,7 +109,7 @@ void ShopItemBuyingManager_Gas::ActiveItems() {
 // Sales empty the displays from the first one on, so after them the last
 // stock / 2 displays are the ones still shown.
 void ShopItemBuyingManager_Gas::DisActiveItem() {
-    const int stock = Prefs::GetInt(Keys::ShopStock);
+    const int stock = SavedInt(Keys::ShopStock);
     if (stock % kUnitsPerDisplay != 0)
         return;
     const int sold = kShelfCapacity - stock;
@@ -117,7 +118,7 @@ void ShopItemBuyingManager_Gas::DisActiveItem() {
         for (int i = 0; i < empty; ++i)
             SetShown(ShopItems[i], false);
     }
-    Prefs::SetInt(Keys::CurrentStock, Prefs::GetInt(Keys::CurrentStock) - 1);
+    AddToSavedInt(Keys::CurrentStock, -1);
 }
 
 }  // namespace rs

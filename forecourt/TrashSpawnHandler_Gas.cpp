@@ -4,6 +4,7 @@
 
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
@@ -38,24 +39,18 @@ void TrashSpawnHandler_Gas::Awake() {
 }
 
 void TrashSpawnHandler_Gas::Start() {
-    if (Prefs::GetInt(Keys::AllTask) != 1)
+    if (SavedInt(Keys::AllTask) != 1)
         return;
-    if (Prefs::GetInt(Keys::Trash) > kMaxTrash) {
-        Log::Warning("TrashSpawnHandler_Gas: the stored litter count \"Trash\" is " +
-                     std::to_string(Prefs::GetInt(Keys::Trash)) + ", more than " +
-                     std::to_string(kMaxTrash) + " can lie about; only " +
-                     std::to_string(kMaxTrash) + " pieces are laid out");
-    }
     // The count is re-read after every piece: it is the store, not this loop,
     // that says how much litter there is.
-    for (int laid = 0; laid < kMaxTrash && laid < Prefs::GetInt(Keys::Trash); ++laid) {
+    for (int laid = 0; laid < SavedInt(Keys::Trash); ++laid) {
         if (!LayOut(Occasion::Restore))
             return;
     }
 }
 
 void TrashSpawnHandler_Gas::trashSpawn() {
-    if (Prefs::GetInt(Keys::Trash) > kMaxTrash - 1)
+    if (SavedInt(Keys::Trash) > kMaxTrash - 1)
         return;
     // A piece that could not be laid is not counted: the count is what the player can pick up.
     if (LayOut(Occasion::NewPiece))

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "frame/pref_keys.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
@@ -19,7 +20,7 @@ class TrashSpawnHandler_Gas : public Behaviour {
     static inline Ref<TrashSpawnHandler_Gas> instance;
 
     // At this many pieces no new litter is dropped.
-    static constexpr int kMaxTrash = 10;
+    static constexpr int kMaxTrash = kMostTrash;
     // Litter is laid this high above the forecourt; each piece's model hangs
     // down from its origin to the ground.
     static constexpr float kHeight = 0.5f;

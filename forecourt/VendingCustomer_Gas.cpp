@@ -6,6 +6,7 @@
 #include "frame/game_stats.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
+#include "frame/saved_value.h"
 #include "guidance/PathHandler_Gas.h"
 #include "platform/log.h"
 #include "platform/navigation/heading.h"
@@ -105,7 +106,7 @@ void VendingCustomer_Gas::PurchaseComplete() {
     ChangeRp(kRewardRp);
     GameStats::Count(GameStats::VendingPurchases);
     Destroy(gameObject(), kRemoveAfterSeconds);
-    if (Prefs::GetInt(Keys::FirstTimeVendingMachine) == 0) {
+    if (SavedInt(Keys::FirstTimeVendingMachine) == 0) {
         GameObject* model = row->Model(VendingMachineNo);
         if (model && PathHandler_Gas::Instnace)
             PathHandler_Gas::Instnace->ShowPath(*model);

@@ -9,6 +9,7 @@
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr std::uint64_t kRowStream = 0x56454e44494e47ULL;
 
 bool Bought(int machine) {
-    return Prefs::GetInt(KeyWithIndex(Keys::VendingMachineUnlockPrefix, machine)) == 1;
+    return SavedInt(KeyWithIndex(Keys::VendingMachineUnlockPrefix, machine)) == 1;
 }
 
 void Warn(const char* text) {
@@ -86,7 +87,7 @@ void VendingMachineHandler::UnlockVendingMachine() {
         CloseUnlockPannel();
         return;
     }
-    if (Prefs::GetInt(Keys::Coins) < machine.Price) {
+    if (SavedInt(Keys::Coins) < machine.Price) {
         Warn("Not Enough Coins");
         return;
     }
@@ -100,7 +101,7 @@ void VendingMachineHandler::UnlockVendingMachine() {
 // ---- Customers ------------------------------------------------------------------
 
 bool VendingMachineHandler::StationOpen() const {
-    return Prefs::GetInt(Keys::AllTask) == 1 && Prefs::GetInt(Keys::Handle) == 1;
+    return SavedInt(Keys::AllTask) == 1 && SavedInt(Keys::Handle) == 1;
 }
 
 void VendingMachineHandler::CheckLimit() {

@@ -4,6 +4,7 @@
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "platform/prefs.h"
 #include "platform/tween.h"
@@ -12,7 +13,7 @@ namespace rs {
 namespace {
 
 bool Unlocked() {
-    return Prefs::GetInt(Keys::WaterModeUnlock) == 1;
+    return SavedInt(Keys::WaterModeUnlock) == 1;
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ void WaterModeUnlockHandler_Gas::Awake() {
 }
 
 void WaterModeUnlockHandler_Gas::Start() {
-    SetShown(UnlockTrigeerSpot, Prefs::GetInt(Keys::AllTask) == 1 && !Unlocked());
+    SetShown(UnlockTrigeerSpot, SavedInt(Keys::AllTask) == 1 && !Unlocked());
 }
 
 void WaterModeUnlockHandler_Gas::UnlockTrigeer() {
@@ -35,7 +36,7 @@ void WaterModeUnlockHandler_Gas::Unlock() {
     if (Unlocked())
         return;
     if (!UnlockWash) {
-        if (Prefs::GetInt(Keys::Coins) < UnlockPrice || Prefs::GetInt(Keys::Level) < kRequiredLevel)
+        if (SavedInt(Keys::Coins) < UnlockPrice || SavedInt(Keys::Level) < kRequiredLevel)
             return;
         ChangeCoins(-UnlockPrice);
     }

@@ -14,6 +14,7 @@
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "guidance/PathHandler_Gas.h"
 #include "platform/format.h"
@@ -216,7 +217,7 @@ void ComputerManager_Gas::PaintPannelBackFun() {
 }
 
 void ComputerManager_Gas::ShowInsidePaintCoins() {
-    SetText(CoinsTextInsidePaint, "$" + std::to_string(Prefs::GetInt(Keys::Coins)));
+    SetText(CoinsTextInsidePaint, "$" + std::to_string(SavedInt(Keys::Coins)));
 }
 
 void ComputerManager_Gas::InsidePaintPannelFun() {
@@ -241,7 +242,7 @@ void ComputerManager_Gas::ShowWarning(const std::string& text, bool clearsItself
 }
 
 void ComputerManager_Gas::stockOrder() {
-    if (Prefs::GetInt(Keys::ThirdTask) == 0) {
+    if (SavedInt(Keys::ThirdTask) == 0) {
         // The first order is the tutorial's: it goes through whatever the balance.
         if (GamePlayHandler_Gas* game = Game())
             game->TaskCompleteImgshow();
@@ -251,17 +252,17 @@ void ComputerManager_Gas::stockOrder() {
         RefreshShopShelf();
         if (GamePlayHandler_Gas* game = Game())
             game->UpdateTask();
-        Prefs::SetInt(Keys::CurrentStock, Prefs::GetInt(Keys::CurrentStock) + 1);
+        AddToSavedInt(Keys::CurrentStock, 1);
         ChangeRp(kStockOrderRp);
         HideOrderMarker(kStockOrderButton);
-    } else if (Prefs::GetInt(Keys::ShopStock) > kStockFullAbove) {
+    } else if (SavedInt(Keys::ShopStock) > kStockFullAbove) {
         ShowWarning("Your Stock Is Already Full", false);
-    } else if (Prefs::GetInt(Keys::Coins) >= kStockPrice) {
+    } else if (SavedInt(Keys::Coins) >= kStockPrice) {
         ShowWarning("Stock Is Purchase Succesfully", false);
-        Prefs::SetInt(Keys::ShopStock, Prefs::GetInt(Keys::ShopStock) + kStockUnitsPerOrder);
+        AddToSavedInt(Keys::ShopStock, kStockUnitsPerOrder);
         ChangeCoins(-kStockPrice);
         RefreshShopShelf();
-        Prefs::SetInt(Keys::CurrentStock, Prefs::GetInt(Keys::CurrentStock) + 1);
+        AddToSavedInt(Keys::CurrentStock, 1);
         ChangeRp(kStockOrderRp);
     } else {
         ShowWarning("Not Enough Coins", true);
@@ -271,9 +272,9 @@ void ComputerManager_Gas::stockOrder() {
 
 void ComputerManager_Gas::orderPetrol(int quantity) {
     PetrolQuanitity = quantity;
-    if (Prefs::GetInt(Keys::Coins) < kFuelPricePerUnit * quantity) {
+    if (SavedInt(Keys::Coins) < kFuelPricePerUnit * quantity) {
         ShowWarning("Not Enough Coins", true);
-    } else if (quantity + Prefs::GetInt(Keys::Petrol) > kTankCapacity) {
+    } else if (quantity + SavedInt(Keys::Petrol) > kTankCapacity) {
         ShowWarning("Not Enough Capicty", true);
     } else {
         if (PathHandler_Gas* path = PathHandler_Gas::Instnace.get())
@@ -301,8 +302,8 @@ void ComputerManager_Gas::orderPetrol(int quantity) {
 void ComputerManager_Gas::PetrolOrderComplete() {
     if (petrolPannelButton)
         petrolPannelButton->setInteractable(true);
-    const bool firstDelivery = Prefs::GetInt(Keys::AllTask) == 0;
-    Prefs::SetInt(Keys::Petrol, Prefs::GetInt(Keys::Petrol) + PetrolQuanitity);
+    const bool firstDelivery = SavedInt(Keys::AllTask) == 0;
+    AddToSavedInt(Keys::Petrol, PetrolQuanitity);
     // Paid on delivery: coins spent since the order can take the balance
     // below 0, which the HUD puts back to 0.
     ChangeCoins(-kFuelPricePerUnit * PetrolQuanitity);
@@ -331,7 +332,7 @@ void ComputerManager_Gas::ApplyWallColor(rs::Color color) {
 }
 
 void ComputerManager_Gas::GetSavedColor() {
-    const std::string saved = Prefs::GetString(Keys::SavedColor);
+    const std::string saved = SavedText(Keys::SavedColor);
     const std::optional<rs::Color> color = HexToColor(saved);
     if (!color) {
         Log::Warning("computer: the saved wall colour \"" + saved +

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/pref_keys.h"
 #include "platform/color.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -30,7 +31,7 @@ class ComputerManager_Gas : public Behaviour {
     // Above this many units the shop's shelves take no more.
     static constexpr int kStockFullAbove = 8;
     static constexpr int kFuelPricePerUnit = 2;
-    static constexpr int kTankCapacity = 100;
+    static constexpr int kTankCapacity = kMostPetrol;
 
     Ref<GameObject> ComputerPannel;
     Ref<GameObject> PetrolPannel;

@@ -10,6 +10,7 @@
 #include "frame/UIHANDLER_Gas.h"
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "guidance/PathHandler_Gas.h"
 #include "platform/tween.h"
@@ -25,14 +26,14 @@ std::string TaskLine(const char* task) {
 }
 
 bool Flag(const char* key) {
-    return Prefs::GetInt(key) != 0;
+    return SavedInt(key) != 0;
 }
 
 }  // namespace
 
 void GamePlayHandler_Gas::Awake() {
     RegisterOverwrite(instance, *this);
-    if (Prefs::GetInt(Keys::FirstTimeCoin) == 0 && Prefs::GetInt(Keys::Coins) <= 0) {
+    if (SavedInt(Keys::FirstTimeCoin) == 0 && SavedInt(Keys::Coins) <= 0) {
         Prefs::SetInt(Keys::Coins, 500);
         Prefs::SetInt(Keys::FirstTimeCoin, 1);
     }
@@ -62,7 +63,7 @@ void GamePlayHandler_Gas::Start() {
     if (chainDone) {
         ShowMarker(PoleHandle, true);
         float angle;
-        if (Prefs::GetInt(Keys::Handle) == 1) {
+        if (SavedInt(Keys::Handle) == 1) {
             if (TaskText)
                 TaskText->setText("Customers and Vehicles are Coming To Your GasStation");
             StartArrivals();
@@ -70,7 +71,7 @@ void GamePlayHandler_Gas::Start() {
                 VendingMachineHandler::instance->GenetrateCustomer();
             angle = kLeverOnAngle;
         } else {
-            if (Prefs::GetInt(Keys::FirstTimePole) == 0)
+            if (SavedInt(Keys::FirstTimePole) == 0)
                 UpdateTask();
             if (TaskText)
                 TaskText->setText("Turn On GasStation Pole");
@@ -85,9 +86,9 @@ void GamePlayHandler_Gas::Start() {
         UpdateTask();
     }
 
-    if (Prefs::GetInt(Keys::BasketOrder) == 1)
+    if (SavedInt(Keys::BasketOrder) == 1)
         SetShown(BasketButton, true);
-    if (Prefs::GetInt(Keys::BarCodeOrder) == 1 && BarCodeScannerManager_Gas::instance) {
+    if (SavedInt(Keys::BarCodeOrder) == 1 && BarCodeScannerManager_Gas::instance) {
         SetShown(BarCodeScannerManager_Gas::instance->ShopBarCode, true);
     }
 }
@@ -115,7 +116,7 @@ std::string GamePlayHandler_Gas::OpenTaskText() const {
         return TaskLine("Go To Computer and Order ShopStock");
     if (!Flag(Keys::AllTask))
         return TaskLine("Go To Computer and Order Gas");
-    if (Prefs::GetInt(Keys::FirstTimePole) == 0 && Prefs::GetInt(Keys::Handle) != 1)
+    if (SavedInt(Keys::FirstTimePole) == 0 && SavedInt(Keys::Handle) != 1)
         return TaskLine("Turn On GasStation Pole");
     return "";
 }
@@ -173,7 +174,7 @@ void GamePlayHandler_Gas::UpdateTask() {
 }
 
 void GamePlayHandler_Gas::pole() {
-    bool switchingOff = Prefs::GetInt(Keys::Handle) == 1;
+    bool switchingOff = SavedInt(Keys::Handle) == 1;
     // A tap during the turn reads the old switch state and starts the same turn again.
     if (PoleHandle) {
         Tweens::Rotate(PoleHandle->transform(),

@@ -17,6 +17,7 @@
 #include "frame/UIHANDLER_Gas.h"
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "guidance/PathHandler_Gas.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -58,7 +59,7 @@ void SetBagMarker(GameObject& bag, bool shown) {
 }
 
 bool Flag(const char* key) {
-    return Prefs::GetInt(key) == 1;
+    return SavedInt(key) == 1;
 }
 
 BasketManager_Gas* Basket() {
@@ -272,7 +273,7 @@ void PlayerRaycastManager_Gas::CountPickedLitter() {
     if (!Flag(Keys::FirstTask)) {
         HidePath();
         AddToSavedInt(Keys::Trash, -2);
-    } else if (Prefs::GetInt(Keys::Trash) == kTrashCustomersStop) {
+    } else if (SavedInt(Keys::Trash) == kTrashCustomersStop) {
         Prefs::SetInt(Keys::Trash, kTrashCustomersStop - 1);
         RestartCustomerArrivals();
     } else {
@@ -321,7 +322,7 @@ void PlayerRaycastManager_Gas::ThrowBagIntoBin(GameObject& bag) {
             game->UpdateTask();
         AddToSavedInt(Keys::Trash, -2);
     } else {
-        const bool customersStopped = Prefs::GetInt(Keys::Trash) == kTrashCustomersStop;
+        const bool customersStopped = SavedInt(Keys::Trash) == kTrashCustomersStop;
         AddToSavedInt(Keys::Trash, -2);
         if (customersStopped)
             RestartCustomerArrivals();
@@ -374,7 +375,7 @@ void PlayerRaycastManager_Gas::CustomerInterction() {
     CustomerHandler_Gas* customer = ServedCustomer();
     if (!customer || customer->DealStart)
         return;
-    if (Prefs::GetInt(Keys::ShopStock) <= 0) {
+    if (SavedInt(Keys::ShopStock) <= 0) {
         SetTaskLine("Shop Items Are Out Of Stock.Order Them From Computer");
         SetShown(RewardVideoPannel, true);
         return;

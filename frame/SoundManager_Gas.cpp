@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "frame/saved_value.h"
 #include "platform/prefs.h"
 
 namespace rs {
@@ -18,7 +19,7 @@ void SoundManager_Gas::Awake() {
     _FGAudioSource = &gameObject().AddComponent<AudioSource>();
     _BGAudioSource = &gameObject().AddComponent<AudioSource>();
     _soundEnabled =
-        ParseSoundSetting(Prefs::GetString(kSoundsSettingKey, _soundEnabled ? "True" : "False"));
+        ParseSoundSetting(SavedText(kSoundsSettingKey, _soundEnabled ? "True" : "False"));
     _BGAudioSource->setVolume(1);
 }
 

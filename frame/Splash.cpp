@@ -2,12 +2,13 @@
 
 #include "frame/game_settings.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "platform/engine.h"
 
 namespace rs {
 void Splash::Start() {
-    const bool agreed = Prefs::GetInt(Keys::Agree) != 0;
+    const bool agreed = SavedInt(Keys::Agree) != 0;
     SetShown(Privacy, !agreed);
     SetShown(splashe, agreed);
 }

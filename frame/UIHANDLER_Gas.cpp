@@ -8,6 +8,7 @@
 #include "frame/GamePlayHandler_Gas.h"
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "platform/engine.h"
 #include "platform/format.h"
@@ -49,14 +50,14 @@ void UIHANDLER_Gas::Start() {
 void UIHANDLER_Gas::Update() {
     EaseGauges();
     WriteTexts();
-    if (Prefs::GetInt(Keys::Coins) < 0)
+    if (SavedInt(Keys::Coins) < 0)
         Prefs::SetInt(Keys::Coins, 0);
     ShowWarningIcons();
     // The rp half of the progress rule comes after the icons, as the display
     // always did; the coin half ran above, right after the texts.
-    if (Prefs::GetInt(Keys::Rp) < 0)
+    if (SavedInt(Keys::Rp) < 0)
         Prefs::SetInt(Keys::Rp, 0);
-    if (Prefs::GetInt(Keys::Rp) >= 100) {
+    if (SavedInt(Keys::Rp) >= 100) {
         Prefs::SetInt(Keys::Rp, 0);
         AddToSavedInt(Keys::Level, 1);
     }
@@ -64,29 +65,29 @@ void UIHANDLER_Gas::Update() {
 
 void UIHANDLER_Gas::EaseGauges() {
     const float t = std::clamp(2 * Time::deltaTime(), 0.0f, 1.0f);
-    trashvalue = (10 - Prefs::GetInt(Keys::Trash)) / 10.0f;
+    trashvalue = (10 - SavedInt(Keys::Trash)) / 10.0f;
     EaseFill(trashImg, trashvalue, t);
-    PetrolValue = Prefs::GetInt(Keys::Petrol) / 100.0f;
+    PetrolValue = SavedInt(Keys::Petrol) / 100.0f;
     EaseFill(PetrolImage, PetrolValue, t);
-    ShopStockValue = Prefs::GetInt(Keys::ShopStock) / 10.0f;
+    ShopStockValue = SavedInt(Keys::ShopStock) / 10.0f;
     EaseFill(ShopStockImage, ShopStockValue, t);
 }
 
 void UIHANDLER_Gas::WriteTexts() {
-    const std::string coins = "$" + ToString(Prefs::GetInt(Keys::Coins));
+    const std::string coins = "$" + ToString(SavedInt(Keys::Coins));
     SetText(CoinText, coins);
     SetText(CoinText2, coins);
-    SetText(PetrolText, ToString(Prefs::GetInt(Keys::Petrol)) + "KG");
-    SetText(RP, "<color=white>" + ToString(Prefs::GetInt(Keys::Rp)) + "</color>RP");
+    SetText(PetrolText, ToString(SavedInt(Keys::Petrol)) + "KG");
+    SetText(RP, "<color=white>" + ToString(SavedInt(Keys::Rp)) + "</color>RP");
     SetText(lEVEL, "LEVEL <color=white>" +
-                       std::to_string(static_cast<int64_t>(Prefs::GetInt(Keys::Level)) + 1) +
+                       std::to_string(static_cast<int64_t>(SavedInt(Keys::Level)) + 1) +
                        "</color>");
 }
 
 void UIHANDLER_Gas::ShowWarningIcons() {
-    SetShown(NoCustomer, Prefs::GetInt(Keys::Trash) > 9);
-    SetShown(NoStock, Prefs::GetInt(Keys::ShopStock) < 1);
-    SetShown(NoFuel, Prefs::GetInt(Keys::Petrol) < 11);
+    SetShown(NoCustomer, SavedInt(Keys::Trash) > 9);
+    SetShown(NoStock, SavedInt(Keys::ShopStock) < 1);
+    SetShown(NoFuel, SavedInt(Keys::Petrol) < 11);
 }
 
 void UIHANDLER_Gas::WarningTextHide() {

@@ -1,4 +1,5 @@
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,51 +15,71 @@ namespace {
 struct KnownKey {
     const char* key;
     PrefType type;
+    SavedRange range;
 };
 
+constexpr double kIntLeast = std::numeric_limits<int>::min();
+constexpr double kIntMost = std::numeric_limits<int>::max();
+// Any whole number: the progress rule brings coins and points below 0, and
+// points of 100 or more, back into line itself, a frame after a change.
+constexpr SavedRange kAnyWhole{kIntLeast, kIntMost};
+constexpr SavedRange kCount{0, kIntMost};
+// Far beyond what a store earns, and far from where a float stops counting cents.
+constexpr SavedRange kMoney{0, 1e9};
+constexpr SavedRange kAnyNumber{-std::numeric_limits<float>::max(),
+                                std::numeric_limits<float>::max()};
+constexpr SavedRange kAnyText{0, 0};
+
 constexpr std::array kFixedKeys = {
-    KnownKey{Keys::Coins, PrefType::Int},
-    KnownKey{Keys::Rp, PrefType::Int},
-    KnownKey{Keys::Level, PrefType::Int},
-    KnownKey{Keys::Petrol, PrefType::Int},
-    KnownKey{Keys::ShopStock, PrefType::Int},
-    KnownKey{Keys::CurrentStock, PrefType::Int},
-    KnownKey{Keys::Trash, PrefType::Int},
-    KnownKey{Keys::FirstTimeCoin, PrefType::Int},
-    KnownKey{Keys::Cash, PrefType::Float},
-    KnownKey{Keys::StartCash, PrefType::Int},
-    KnownKey{Keys::ShopXP, PrefType::Float},
-    KnownKey{Keys::ShopLevel, PrefType::Int},
-    KnownKey{Keys::FirstAnimation, PrefType::Int},
-    KnownKey{Keys::BasketOrder, PrefType::Int},
-    KnownKey{Keys::FirstTask, PrefType::Int},
-    KnownKey{Keys::BarCodeOrder, PrefType::Int},
-    KnownKey{Keys::SecondTask, PrefType::Int},
-    KnownKey{Keys::ThirdTask, PrefType::Int},
-    KnownKey{Keys::AllTask, PrefType::Int},
-    KnownKey{Keys::Handle, PrefType::Int},
-    KnownKey{Keys::FirstTimePole, PrefType::Int},
-    KnownKey{Keys::FirstTimeCar, PrefType::Int},
-    KnownKey{Keys::FirstTimeVendingMachine, PrefType::Int},
-    KnownKey{Keys::WaterModeUnlock, PrefType::Int},
-    KnownKey{Keys::PaintSelected, PrefType::Int},
-    KnownKey{Keys::SavedColor, PrefType::Text},
-    KnownKey{Keys::TutorialShown, PrefType::Int},
-    KnownKey{Keys::FirstTimeBuy, PrefType::Int},
-    KnownKey{Keys::Agree, PrefType::Int},
-    KnownKey{Keys::SoundsSetting, PrefType::Text},
-    KnownKey{Keys::TotalContainers, PrefType::Int},
-    KnownKey{Keys::TotalBoxes, PrefType::Int},
-    KnownKey{Keys::LicensesNumber, PrefType::Int},
-    KnownKey{Keys::SectionHandler, PrefType::Int},
-    KnownKey{Keys::PendingOrder, PrefType::Text},
-    KnownKey{Keys::PendingOrderTime, PrefType::Float},
+    KnownKey{Keys::Coins, PrefType::Int, kAnyWhole},
+    KnownKey{Keys::Rp, PrefType::Int, kAnyWhole},
+    KnownKey{Keys::Level, PrefType::Int, kCount},
+    KnownKey{Keys::Petrol, PrefType::Int, {0, kMostPetrol}},
+    KnownKey{Keys::ShopStock, PrefType::Int, {0, kMostShopStock}},
+    KnownKey{Keys::CurrentStock, PrefType::Int, kAnyWhole},
+    KnownKey{Keys::Trash, PrefType::Int, {0, kMostTrash}},
+    KnownKey{Keys::FirstTimeCoin, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::Cash, PrefType::Float, kMoney},
+    KnownKey{Keys::StartCash, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::ShopXP, PrefType::Float, kMoney},
+    KnownKey{Keys::ShopLevel, PrefType::Int, kCount},
+    KnownKey{Keys::FirstAnimation, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::BasketOrder, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::FirstTask, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::BarCodeOrder, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::SecondTask, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::ThirdTask, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::AllTask, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::Handle, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::FirstTimePole, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::FirstTimeCar, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::FirstTimeVendingMachine, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::WaterModeUnlock, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::PaintSelected, PrefType::Int, kCount},
+    KnownKey{Keys::SavedColor, PrefType::Text, kAnyText},
+    KnownKey{Keys::TutorialShown, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::FirstTimeBuy, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::Agree, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::SoundsSetting, PrefType::Text, kAnyText},
+    KnownKey{Keys::TotalContainers, PrefType::Int, kCount},
+    KnownKey{Keys::TotalBoxes, PrefType::Int, kCount},
+    KnownKey{Keys::LicensesNumber, PrefType::Int, kCount},
+    KnownKey{Keys::SectionHandler, PrefType::Int, kCount},
+    KnownKey{Keys::PendingOrder, PrefType::Text, kAnyText},
+    KnownKey{Keys::PendingOrderTime, PrefType::Float, {0, kAnyNumber.most}},
 };
 
 // Keys made of a prefix and a number, all int.
+struct IndexedKey {
+    const char* prefix;
+    SavedRange range;
+};
 constexpr std::array kIndexedPrefixes = {
-    Keys::VendingMachineUnlockPrefix, Keys::VendingMachineCoinsPrefix, Keys::PictureUnlockPrefix,
-    Keys::PaintWatchedPrefix,         Keys::PaintPackPrefix,
+    IndexedKey{Keys::VendingMachineUnlockPrefix, kSavedFlag},
+    IndexedKey{Keys::VendingMachineCoinsPrefix, kCount},
+    IndexedKey{Keys::PictureUnlockPrefix, kSavedFlag},
+    IndexedKey{Keys::PaintWatchedPrefix, kCount},
+    IndexedKey{Keys::PaintPackPrefix, kSavedFlag},
 };
 
 bool IsNumber(std::string_view text) {
@@ -69,6 +90,15 @@ bool IsNumber(std::string_view text) {
             return false;
     }
     return true;
+}
+
+const IndexedKey* FindIndexed(std::string_view key) {
+    for (const IndexedKey& indexed : kIndexedPrefixes) {
+        const std::string_view prefix = indexed.prefix;
+        if (key.starts_with(prefix) && IsNumber(key.substr(prefix.size())))
+            return &indexed;
+    }
+    return nullptr;
 }
 
 // Store-save keys: "C3PosX", "Box2Type", "0/4itemsAvailable", ...
@@ -129,24 +159,28 @@ std::optional<PrefType> GameKeyType(std::string_view key) {
         if (key == known.key)
             return known.type;
     }
-    for (std::string_view prefix : kIndexedPrefixes) {
-        if (key.starts_with(prefix) && IsNumber(key.substr(prefix.size())))
-            return PrefType::Int;
-    }
+    if (FindIndexed(key))
+        return PrefType::Int;
     return StoreSaveKeyType(key);
+}
+
+std::optional<SavedRange> GameKeyRange(std::string_view key) {
+    for (const KnownKey& known : kFixedKeys) {
+        if (key == known.key && known.type != PrefType::Text)
+            return known.range;
+        if (key == known.key)
+            return std::nullopt;
+    }
+    if (const IndexedKey* indexed = FindIndexed(key))
+        return indexed->range;
+    return std::nullopt;
 }
 
 FirstTimeBuyState ReadFirstTimeBuy() {
     if (!Prefs::HasKey(Keys::FirstTimeBuy))
         return FirstTimeBuyState::NotDelivered;
-    return Prefs::GetInt(Keys::FirstTimeBuy) == 1 ? FirstTimeBuyState::Shelved
-                                                  : FirstTimeBuyState::Delivered;
-}
-
-void AddToSavedInt(std::string_view key, int amount) {
-    const int64_t sum = static_cast<int64_t>(Prefs::GetInt(key)) + amount;
-    Prefs::SetInt(key, static_cast<int>(std::clamp<int64_t>(sum, std::numeric_limits<int>::min(),
-                                                            std::numeric_limits<int>::max())));
+    return SavedInt(Keys::FirstTimeBuy) == 1 ? FirstTimeBuyState::Shelved
+                                             : FirstTimeBuyState::Delivered;
 }
 
 }  // namespace rs

@@ -90,12 +90,23 @@ inline constexpr const char* PendingOrderTime = "PendingOrderTime";  // float
 // A key made of a prefix and a number: the number in plain decimal, no padding.
 std::string KeyWithIndex(std::string_view prefix, int index);
 
-// Adds to a whole-number entry, stopping at the ends of its range instead of
-// wrapping round: a saved count at the limit stays at the limit.
-void AddToSavedInt(std::string_view key, int amount);
-
 // The type a key has in the game, when the key is one of the game's.
 std::optional<PrefType> GameKeyType(std::string_view key);
+
+// What the game can hold under a key. A read of the store gives a value in
+// this range whatever the file holds (frame/saved_value.h).
+struct SavedRange {
+    double least;
+    double most;
+};
+// A flag: 0 or 1.
+inline constexpr SavedRange kSavedFlag{0, 1};
+inline constexpr int kMostPetrol = 100;    // "petrol", the tank's capacity
+inline constexpr int kMostShopStock = 10;  // "shopstock", the shop's capacity
+inline constexpr int kMostTrash = 10;      // "Trash"
+// The range of one of the game's int and float keys; empty for a text key's
+// (its range means nothing), the store save's per-object keys and others.
+std::optional<SavedRange> GameKeyRange(std::string_view key);
 
 // "First Time Buy" tells three states apart by existence and value.
 enum class FirstTimeBuyState {

@@ -2,15 +2,16 @@
 
 #include "frame/game_stats.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 
 namespace rs {
 
 void ApplyProgressRule() {
-    if (Prefs::GetInt(Keys::Coins) < 0)
+    if (SavedInt(Keys::Coins) < 0)
         Prefs::SetInt(Keys::Coins, 0);
-    if (Prefs::GetInt(Keys::Rp) < 0)
+    if (SavedInt(Keys::Rp) < 0)
         Prefs::SetInt(Keys::Rp, 0);
-    if (Prefs::GetInt(Keys::Rp) >= 100) {
+    if (SavedInt(Keys::Rp) >= 100) {
         Prefs::SetInt(Keys::Rp, 0);
         AddToSavedInt(Keys::Level, 1);
     }

@@ -197,8 +197,21 @@ bool PrefsStore::HasKey(std::string_view key) const {
     return entries_.find(key) != entries_.end();
 }
 
+const PrefValue* PrefsStore::Value(std::string_view key) const {
+    auto it = entries_.find(key);
+    return it == entries_.end() ? nullptr : &it->second.value;
+}
+
+bool PrefsStore::FirstReport(std::string_view key) {
+    return reported_.emplace(key).second;
+}
+
 template <typename T, typename V>
 void PrefsStore::Write(std::string_view key, const V& value) {
+    if (!reported_.empty()) {
+        if (auto found = reported_.find(key); found != reported_.end())
+            reported_.erase(found);
+    }
     auto it = entries_.find(key);
     bool changed = true;
     if (it == entries_.end()) {

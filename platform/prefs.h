@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -65,6 +66,12 @@ class PrefsStore {
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
     bool HasKey(std::string_view key) const;
+    // The value as it is held, of whatever type; null when the key does not exist. Valid until
+    // the key is written again.
+    const PrefValue* Value(std::string_view key) const;
+    // True the first time a problem with the key's value is reported, and again only after the
+    // key was written: a value read every frame is warned about once, not every frame.
+    bool FirstReport(std::string_view key);
 
     // A write replaces the key's value (and type) at once; the file follows at CommitFrame.
     void SetInt(std::string_view key, int value);
@@ -121,6 +128,7 @@ class PrefsStore {
     bool commitFailing_ = false;
     bool checkpointFailing_ = false;
     std::string saveProblem_;
+    std::set<std::string, std::less<>> reported_;
 };
 
 // The static face the game code calls. It forwards to the current store; with none set it uses a

@@ -4,6 +4,7 @@
 
 #include "frame/MessageSystem.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/physics/physics.h"
@@ -131,7 +132,7 @@ void Box::PointGuideLineAtFirstShelf() const {
         return;
     Transform* firstShelf = nullptr;
     const GameStateSaver* saver = GameStateSaver::instance.get();
-    if (Prefs::GetInt(Keys::FirstTimeBuy) == 0 && saver && !saver->Containers.empty()) {
+    if (SavedInt(Keys::FirstTimeBuy) == 0 && saver && !saver->Containers.empty()) {
         if (ProductContainer* first = saver->Containers.front().get())
             firstShelf = &first->transform();
     }

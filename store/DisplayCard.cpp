@@ -4,6 +4,7 @@
 
 #include "frame/MessageSystem.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "platform/format.h"
 #include "platform/prefs.h"
@@ -14,7 +15,7 @@ namespace rs {
 namespace {
 
 bool TutorialDone() {
-    return Prefs::GetInt(Keys::TutorialShown) == 1;
+    return SavedInt(Keys::TutorialShown) == 1;
 }
 
 void RefreshCartTotal() {

@@ -1,9 +1,11 @@
 #include "store/GameStateHandler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 #include "platform/format.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -20,11 +22,11 @@ void GameStateHandler::Awake() {
 }
 
 void GameStateHandler::Start() {
-    shoplevel = Prefs::GetInt(Keys::ShopLevel);
-    shopXP = Prefs::GetFloat(Keys::ShopXP);
-    cash = Prefs::GetFloat(Keys::Cash);
+    shoplevel = SavedInt(Keys::ShopLevel);
+    shopXP = SavedFloat(Keys::ShopXP);
+    cash = SavedFloat(Keys::Cash);
     Log::Info(ShortestFloat(cash) + "Cash");
-    if (Prefs::GetInt(Keys::StartCash, 0) == 0) {
+    if (SavedInt(Keys::StartCash) == 0) {
         Prefs::SetInt(Keys::StartCash, 1);
         cash = kStartCash;
     }
@@ -63,17 +65,17 @@ void GameStateHandler::LevelUp() {
     XPTolevelUP = XPForLevel(shoplevel);
     // Experience beyond the level's need is dropped, one level at a time.
     if (shopXP >= XPTolevelUP) {
-        ++shoplevel;
+        shoplevel += shoplevel < std::numeric_limits<int>::max() ? 1 : 0;
         shopXP = 0;
     }
 }
 
 void GameStateHandler::SaveChanges() const {
-    if (shoplevel != Prefs::GetInt(Keys::ShopLevel))
+    if (shoplevel != SavedInt(Keys::ShopLevel))
         Prefs::SetInt(Keys::ShopLevel, shoplevel);
-    if (shopXP != Prefs::GetFloat(Keys::ShopXP))
+    if (shopXP != SavedFloat(Keys::ShopXP))
         Prefs::SetFloat(Keys::ShopXP, shopXP);
-    if (cash != Prefs::GetFloat(Keys::Cash))
+    if (cash != SavedFloat(Keys::Cash))
         Prefs::SetFloat(Keys::Cash, cash);
 }
 

@@ -116,6 +116,17 @@ const Product* ReadGood(SavedEntry& entry, const OrderHandler& catalogues) {
     return RecordAt(owner.products, good, entry, K::P, "licence \"" + owner.title + "\"");
 }
 
+// More units saved than their holder takes: it takes what fits.
+int UnitsThatFit(const std::string& prefix, int units, const Product& good, std::string_view holder,
+                 int room) {
+    if (units <= room)
+        return units;
+    Log::Warning(prefix + " was saved with " + std::to_string(units) + " units of \"" + good.Name +
+                 "\", but " + std::string(holder) + " holds " + std::to_string(room) +
+                 "; it holds that many");
+    return room;
+}
+
 }  // namespace
 
 void GameStateSaver::Awake() {
@@ -376,7 +387,7 @@ Box* GameStateSaver::RestoreBox(SavedEntry& entry, const OrderHandler& catalogue
     int units = 0;
     if (entry.ok() && *kind == ProductType::Product) {
         product = ReadGood(entry, catalogues);
-        units = entry.Int(K::ItemsAvailable);
+        units = entry.Count(K::ItemsAvailable);
     } else if (entry.ok()) {
         product = RecordAt(catalogues.Placeables, entry.Int(K::P), entry, K::P,
                            "the furniture catalogue");
@@ -396,7 +407,10 @@ Box* GameStateSaver::RestoreBox(SavedEntry& entry, const OrderHandler& catalogue
     // A furniture box holds its piece as it did when it was delivered; left at
     // the template's count of none it would read as empty, and the bin takes
     // empty boxes.
-    box->itemsAvailable = *kind == ProductType::Product ? units : UnitPositionsIn(*product);
+    const int held = UnitPositionsIn(*product);
+    box->itemsAvailable = *kind == ProductType::Product
+                              ? UnitsThatFit(entry.prefix(), units, *product, "a box of it", held)
+                              : held;
     return box;
 }
 
@@ -421,8 +435,8 @@ void GameStateSaver::RestoreSlot(int i, int j, const OrderHandler& catalogues) {
     // A slot that was never stocked has no keys at all.
     if (!slot || !entry.Has(K::ItemsAvailable))
         return;
-    const int units = entry.Int(K::ItemsAvailable);
-    if (entry.ok() && units <= 0)
+    const int units = entry.Count(K::ItemsAvailable);
+    if (entry.ok() && units == 0)
         return;
     const Product* good = ReadGood(entry, catalogues);
     if (good && good->requriedContainerType != container.containerType) {
@@ -443,10 +457,7 @@ void GameStateSaver::RestoreSlot(int i, int j, const OrderHandler& catalogues) {
     slot->itemsAvailable = units;
     slot->Load();
     if (slot->itemsAvailable > slot->capacity()) {
-        Log::Warning(prefix + " was saved with " + std::to_string(units) + " units of \"" +
-                     good->Name + "\", but the slot holds " + std::to_string(slot->capacity()) +
-                     "; it shows that many");
-        slot->itemsAvailable = slot->capacity();
+        slot->itemsAvailable = UnitsThatFit(prefix, units, *good, "the slot", slot->capacity());
         slot->Load();
     }
     if (StockedShelfSlots* stocked = StockedShelfSlots::Current())

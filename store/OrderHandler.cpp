@@ -4,6 +4,7 @@
 
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "store/LicensesDisplay.h"
@@ -27,7 +28,7 @@ void OrderHandler::Licenses::Save() {
 }
 
 void OrderHandler::Licenses::Load() {
-    Purchased = Prefs::GetInt(title, 0);
+    Purchased = SavedInt(title, kSavedFlag);
     RedrawSectionCards();
 }
 
@@ -44,12 +45,16 @@ void OrderHandler::UseCatalogue(const StoreCatalogue& catalogue) {
     Placeables = catalogue.Placeables;
 }
 
+int OrderHandler::StoredLicenceCount() const {
+    return SavedInt(Keys::LicensesNumber, {0, static_cast<double>(licenses.size())});
+}
+
 void OrderHandler::Awake() {
     RegisterOverwrite(instance, *this);
 }
 
 void OrderHandler::Start() {
-    licensesNum = Prefs::GetInt(Keys::LicensesNumber);
+    licensesNum = StoredLicenceCount();
     for (size_t i = 0; i < licenses.size(); ++i) {
         Licenses& licence = *licenses[i];
         licence.Load();
@@ -80,7 +85,7 @@ void OrderHandler::Start() {
 }
 
 void OrderHandler::Update() {
-    if (licensesNum != Prefs::GetInt(Keys::LicensesNumber))
+    if (licensesNum != StoredLicenceCount())
         Prefs::SetInt(Keys::LicensesNumber, licensesNum);
 }
 

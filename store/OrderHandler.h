@@ -81,6 +81,8 @@ class OrderHandler : public Behaviour {
     int LicenceIndexOf(const Product* good) const;
 
   private:
+    // The saved "Licenses Number", at most the licences the catalogue has.
+    int StoredLicenceCount() const;
     void SpawnGoodsCards();
     CatalogueCard* SpawnCard(const Product& product, const Ref<Transform>& parent);
 };

@@ -1,5 +1,6 @@
 #include "store/Section.h"
 
+#include "frame/saved_value.h"
 #include "platform/prefs.h"
 #include "store/SectionHandler.h"
 #include "store/section_loader.h"
@@ -27,7 +28,7 @@ void Section::Save() {
 }
 
 void Section::Load() {
-    Purchased = Prefs::GetInt(title, 0);
+    Purchased = SavedInt(title, kSavedFlag);
     RedrawCards();
 }
 

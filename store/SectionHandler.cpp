@@ -6,6 +6,7 @@
 #include "frame/MessageSystem.h"
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 #include "platform/log.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/queries.h"
@@ -36,20 +37,18 @@ void SectionHandler::Awake() {
     Load();
 }
 
+int SectionHandler::StoredStage() const {
+    const double last = std::max(0, static_cast<int>(Sections.size()) - 1);
+    return SavedInt(Keys::SectionHandler, {0, last});
+}
+
 void SectionHandler::Start() {
     mediationHandler = FindObjectOfType<MediationHandler>();
     SpawnCards();
 }
 
 void SectionHandler::Load() {
-    const int stored = Prefs::GetInt(Keys::SectionHandler, 0);
-    const int last = std::max(0, static_cast<int>(Sections.size()) - 1);
-    currentSections = std::clamp(stored, 0, last);
-    if (currentSections != stored) {
-        Log::Warning("the saved \"" + std::string(Keys::SectionHandler) + "\" is " +
-                     std::to_string(stored) + " but the store has stages 0 to " +
-                     std::to_string(last) + "; showing stage " + std::to_string(currentSections));
-    }
+    currentSections = StoredStage();
     ShowCurrentScenery();
 }
 
@@ -79,7 +78,7 @@ void SectionHandler::LateUpdate() {
 }
 
 void SectionHandler::StoreCurrentSection() {
-    if (currentSections == Prefs::GetInt(Keys::SectionHandler, 0))
+    if (currentSections == StoredStage())
         return;
     Prefs::SetInt(Keys::SectionHandler, currentSections);
     ShowCurrentScenery();

@@ -53,6 +53,8 @@ class SectionHandler : public Behaviour {
 
   private:
     void Load();
+    // The saved stage, within the stages the store has.
+    int StoredStage() const;
     void ShowCurrentScenery();
     void SpawnCards();
 

@@ -9,6 +9,7 @@
 #include "frame/game_stats.h"
 #include "frame/instance_rules.h"
 #include "frame/pref_keys.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "platform/format.h"
 #include "platform/log.h"
@@ -28,7 +29,7 @@ void StockHandler::Awake() {
 void StockHandler::Start() {
     mediationHandler = FindObjectOfType<MediationHandler>();
     if (Prefs::HasKey(Keys::FirstTimeBuy))
-        PointGuideLineAtBoxPoint(Prefs::GetInt(Keys::FirstTimeBuy) == 0);
+        PointGuideLineAtBoxPoint(SavedInt(Keys::FirstTimeBuy) == 0);
     ResumePendingOrder();
 }
 
@@ -163,7 +164,7 @@ void StockHandler::SaveCountdown() {
 }
 
 void StockHandler::ResumePendingOrder() {
-    const std::string stored = Prefs::GetString(Keys::PendingOrder);
+    const std::string stored = SavedText(Keys::PendingOrder);
     const OrderHandler* catalogues = OrderHandler::instance.get();
     if (stored.empty() || !catalogues)
         return;
@@ -183,7 +184,7 @@ void StockHandler::ResumePendingOrder() {
         return;
     RecalculateCountdown();
     if (Prefs::HasKey(Keys::PendingOrderTime))
-        timeRemaining = std::clamp(Prefs::GetFloat(Keys::PendingOrderTime), 0.0f, timeRemaining);
+        timeRemaining = std::clamp(SavedFloat(Keys::PendingOrderTime), 0.0f, timeRemaining);
     start = true;
     LockCart();
     ShowTotal(0);

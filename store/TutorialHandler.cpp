@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/instance_rules.h"
+#include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "platform/prefs.h"
 
@@ -25,7 +26,7 @@ void TutorialHandler::BeginHints() {
         for (size_t i = 0; i < hidden; ++i)
             SetShown(tutorialpanels[i], false);
     }
-    if (!Prefs::HasKey(TutorialShownKey) || Prefs::GetInt(TutorialShownKey) == 0)
+    if (!Prefs::HasKey(TutorialShownKey) || SavedInt(TutorialShownKey) == 0)
         StartRoutine(TutorialStart());
 }
 
@@ -49,7 +50,7 @@ void TutorialHandler::BuyToCart() {
 }
 
 bool TutorialHandler::TutorialFinished() {
-    return Prefs::GetInt(TutorialShownKey) == 1;
+    return SavedInt(TutorialShownKey) == 1;
 }
 
 }  // namespace rs

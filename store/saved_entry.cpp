@@ -46,6 +46,14 @@ int SavedEntry::Int(std::string_view field) {
     return value;
 }
 
+int SavedEntry::Count(std::string_view field) {
+    const int value = Int(field);
+    if (value >= 0)
+        return value;
+    Reject(field, "is " + std::to_string(value) + ", not a count");
+    return 0;
+}
+
 float SavedEntry::Float(std::string_view field) {
     if (!Present(field))
         return 0;

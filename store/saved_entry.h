@@ -21,6 +21,8 @@ class SavedEntry {
 
     // A whole number; 0 when unusable.
     int Int(std::string_view field);
+    // A whole number of 0 or more (units, counts); 0 when unusable.
+    int Count(std::string_view field);
     // A finite number; 0 when unusable.
     float Float(std::string_view field);
     // A text; empty when unusable.
