@@ -77,6 +77,8 @@ double ReadNumber(std::string_view key, PrefType type, SavedRange range) {
         problem = "holds " + Described(*stored) + ", not " + (whole ? "a whole number" : "a float");
     const std::optional<double> number = AsNumber(*stored);
     if (!number) {
+        if (problem.empty())
+            problem = "holds " + Described(*stored) + ", not a number";
         Report(key, problem, "0");
         return 0;
     }

@@ -372,6 +372,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenEntry{"stock_count_of_another_kind",
                     [] { Prefs::SetString("2/0itemsAvailable", "four"); }, "2/0itemsAvailable", -1,
                     "2/0"},
+        BrokenEntry{"stock_count_below_zero", [] { Prefs::SetInt("2/0itemsAvailable", -5); },
+                    "2/0itemsAvailable", -1, "2/0"},
         BrokenEntry{"stock_without_its_good", [] { Prefs::SetInt("0/5itemsAvailable", 3); },
                     "0/5L"},
         BrokenEntry{"stock_for_another_kind_of_furniture",
@@ -658,10 +660,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "Box0P"},
         BrokenBox{"units_of_another_kind", [] { Prefs::SetFloat("Box0itemsAvailable", 2.5f); },
                   "Box0itemsAvailable"},
+        BrokenBox{"units_below_zero", [] { Prefs::SetInt("Box0itemsAvailable", -5); },
+                  "Box0itemsAvailable"},
         BrokenBox{"height_of_no_number",
                   [] { Prefs::SetFloat("Box0PosY", std::numeric_limits<float>::infinity()); },
                   "Box0PosY"}),
     [](const ::testing::TestParamInfo<BrokenBox>& info) { return info.param.name; });
+
+TEST_F(SmallStore, a_box_saved_with_more_units_than_a_box_holds_comes_back_full) {
+    saver->SetBox(MakeBox(Good(0, 0), ProductType::Product, 5, {1, 0, 0}, {0, 0, 0}));
+    Prefs::SetInt("Box0itemsAvailable", 1000000);
+    Reload();
+    std::vector<Box*> rebuilt = FindObjectsOfType<Box>();
+    ASSERT_EQ(rebuilt.size(), 1u);
+    EXPECT_EQ(rebuilt[0]->itemsAvailable, UnitPositionsIn(Good(0, 0)));
+    EXPECT_EQ(log.Count(LogLevel::Warning, {"Box0", "1000000 units", "a box of it holds"}), 1);
+}
 
 TEST_F(SmallStore, without_a_box_template_saved_boxes_stay_in_the_save_untouched) {
     saver->SetBox(MakeBox(Good(0, 0), ProductType::Product, 5, {1, 0, 0}, {0, 0, 0}));
