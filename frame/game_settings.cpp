@@ -37,9 +37,12 @@ void CheckGameSettings() {
     auto broken = [&](const std::string& problem) {
         return std::runtime_error("the data file " + file + " " + problem);
     };
+    const std::string text = ReadDataFile(kSettingsFile);
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+        throw broken("is empty");
     nlohmann::json settings;
     try {
-        settings = nlohmann::json::parse(ReadDataFile(kSettingsFile));
+        settings = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {
         throw broken(std::string("is not valid JSON (") + error.what() + ")");
     }
@@ -54,6 +57,13 @@ void CheckGameSettings() {
         if (!settings[key].is_string()) {
             throw broken("has \"" + std::string(key) + "\" as " + settings[key].dump() +
                          ", not a text");
+        }
+        // Only such addresses are asked or opened; any other would be refused
+        // in play, long after the file was written.
+        const std::string address = settings[key].get<std::string>();
+        if (!address.empty() && !IsWebAddress(address)) {
+            throw broken("has \"" + std::string(key) + "\" as \"" + address +
+                         "\", not an http or https address (an empty text switches it off)");
         }
     }
 }

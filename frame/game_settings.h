@@ -14,7 +14,8 @@ inline constexpr const char* kSettingsFile = "settings.json";
 std::string TextSetting(const std::string& key, const std::string& withoutIt);
 
 // Checks the whole file when the game starts: it reads, is a JSON object and
-// holds each of the settings below as a text (empty switches it off). Throws
+// holds each of the settings below as an http or https address, or as an
+// empty text, which switches it off. Throws
 // std::runtime_error naming the file and the entry, so the game stops with it.
 void CheckGameSettings();
 

@@ -14,6 +14,11 @@ namespace {
 
 using nlohmann::json;
 
+// A slot's rows, columns and levels of units, and a piece of furniture's
+// columns and levels of slots, each up to this: every unit and slot is an
+// object in the scene, and their product must stay a count the game can hold.
+constexpr int kMostAlongAnAxis = 32;
+
 // Room for rounding in the authored sizes: a unit exactly as wide as a slot fits.
 constexpr float kFitTolerance = 1e-4f;
 
@@ -60,9 +65,9 @@ UnitModel ReadUnit(const DataEntryReader& entry) {
 UnitLayout ReadLayout(const DataEntryReader& entry, const UnitModel& unit) {
     entry.AllowOnly({"rows", "columns", "levels", "spacing"});
     UnitLayout layout;
-    layout.rows = entry.Integer("rows", 1);
-    layout.columns = entry.Integer("columns", 1);
-    layout.levels = entry.Integer("levels", 1);
+    layout.rows = entry.Integer("rows", 1, kMostAlongAnAxis);
+    layout.columns = entry.Integer("columns", 1, kMostAlongAnAxis);
+    layout.levels = entry.Integer("levels", 1, kMostAlongAnAxis);
     layout.spacing = entry.Vector("spacing", false);
     struct Axis {
         int count;
@@ -119,7 +124,7 @@ void RequireNewName(const DataEntryReader& entry, const std::string& name, std::
     }
 }
 
-LicenceEntry ReadLicence(const DataEntryReader& entry, std::string_view file,
+LicenceEntry ReadLicence(const DataEntryReader& entry, std::string_view file, int licenceCount,
                          NamesSeen& goodNames) {
     entry.AllowOnly({"title", "price", "requiredLicensesNum", "goods"});
     LicenceEntry licence;
@@ -130,7 +135,9 @@ LicenceEntry ReadLicence(const DataEntryReader& entry, std::string_view file,
                    "purchase flag, so choose another");
     }
     licence.price = entry.Integer("price", 0);
-    licence.requiredLicensesNum = entry.Integer("requiredLicensesNum", 0);
+    // The count of licences held never passes the catalogue's, so a need
+    // beyond it is one no player can meet.
+    licence.requiredLicensesNum = entry.Integer("requiredLicensesNum", 0, licenceCount);
     const json& goods = entry.List("goods");
     for (size_t j = 0; j < goods.size(); ++j) {
         DataEntryReader good(
@@ -160,8 +167,8 @@ FurnitureEntry ReadFurniture(const DataEntryReader& entry) {
         furniture.glass = entry.Colour("glass");
     const DataEntryReader slots = entry.Object("slots");
     slots.AllowOnly({"columns", "levels", "size"});
-    furniture.slots.columns = slots.Integer("columns", 1);
-    furniture.slots.levels = slots.Integer("levels", 1);
+    furniture.slots.columns = slots.Integer("columns", 1, kMostAlongAnAxis);
+    furniture.slots.levels = slots.Integer("levels", 1, kMostAlongAnAxis);
     furniture.slots.slotSize = slots.Vector("size", true);
     return furniture;
 }
@@ -214,7 +221,8 @@ CatalogueData ParseCatalogue(std::string_view text, std::string_view fileName) {
     for (size_t i = 0; i < licences.size(); ++i) {
         DataEntryReader entry(licences[i], file,
                               EntryLabel("licence " + std::to_string(i), licences[i], "title"));
-        data.licences.push_back(ReadLicence(entry, file, goodNames));
+        data.licences.push_back(
+            ReadLicence(entry, file, static_cast<int>(licences.size()), goodNames));
         RequireNewName(entry, data.licences.back().title, "the title", titles);
     }
     const json& placeables = top.List("Placeables");

@@ -99,7 +99,7 @@ float DataEntryReader::Number(std::string_view field, float atLeast) const {
     return static_cast<float>(number);
 }
 
-int DataEntryReader::Integer(std::string_view field, int atLeast) const {
+int DataEntryReader::Integer(std::string_view field, int atLeast, int atMost) const {
     const nlohmann::json& value = Field(field);
     if (!value.is_number_integer())
         WrongType(field, "a whole number");
@@ -115,6 +115,10 @@ int DataEntryReader::Integer(std::string_view field, int atLeast) const {
         Fail("field " + Quoted(field) + " is too small");
     if (number < atLeast) {
         Fail("field " + Quoted(field) + " must be at least " + std::to_string(atLeast) + ", not " +
+             std::to_string(number));
+    }
+    if (number > atMost) {
+        Fail("field " + Quoted(field) + " must be at most " + std::to_string(atMost) + ", not " +
              std::to_string(number));
     }
     return static_cast<int>(number);
@@ -176,6 +180,8 @@ std::string EntryLabel(std::string base, const nlohmann::json& value, std::strin
 }
 
 nlohmann::json ParseDataFile(std::string_view text, const std::string& file) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        throw std::runtime_error(file + ": is empty");
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& error) {

@@ -5,6 +5,7 @@
 // so whoever edits the data knows exactly what to fix.
 
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -29,7 +30,8 @@ class DataEntryReader {
 
     std::string String(std::string_view field, bool allowEmpty = false) const;
     float Number(std::string_view field, float atLeast) const;
-    int Integer(std::string_view field, int atLeast) const;
+    int Integer(std::string_view field, int atLeast,
+                int atMost = std::numeric_limits<int>::max()) const;
     // Three numbers; each above zero when `positive`, else zero or more.
     Vec3 Vector(std::string_view field, bool positive) const;
     // "#RRGGBB" or "#RRGGBBAA".
@@ -48,8 +50,8 @@ class DataEntryReader {
     std::string entry_;
 };
 
-// The whole file's JSON; throws std::runtime_error "<file>: not valid JSON:
-// <reason>" when it is not.
+// The whole file's JSON; throws std::runtime_error "<file>: is empty" or
+// "<file>: not valid JSON: <reason>" when it is not.
 nlohmann::json ParseDataFile(std::string_view text, const std::string& file);
 
 // "<base> \"<name>\"" when `value` is an object whose `nameField` is a

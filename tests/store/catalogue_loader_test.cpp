@@ -157,6 +157,22 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("goods": [ 7,
       {)",
                    {R"(licence 0 "Starter", good 0: must be an object, not the number 7)"}},
+        BrokenCase{"more_units_along_a_row_than_a_slot_can_be",
+                   R"("rows": 2, "columns": 3)",
+                   R"("rows": 65536, "columns": 65536)",
+                   {R"(licence 0 "Starter", good 0 "Water", slots)",
+                    R"(field "rows" must be at most 32, not 65536)"}},
+        BrokenCase{"furniture_with_more_slots_than_a_piece_can_be",
+                   R"("slots": { "columns": 2, "levels": 2, "size": [0.8)",
+                   R"("slots": { "columns": 2, "levels": 2000000000, "size": [0.8)",
+                   {R"(Placeables entry 0 "Shelf", slots)",
+                    R"(field "levels" must be at most 32, not 2000000000)"}},
+        BrokenCase{
+            "a_need_of_more_licences_than_there_are",
+            R"("price": 250, "requiredLicensesNum": 0)",
+            R"("price": 250, "requiredLicensesNum": 3)",
+            {R"(licence 1 "Frozen")", R"(field "requiredLicensesNum" must be at most 2, not 3)"}},
+        BrokenCase{"empty", kValid, " \n", {"broken.json: is empty"}},
         BrokenCase{"not_json", R"("Placeables": [)", R"("Placeables": [[)", {"not valid JSON"}}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
