@@ -34,8 +34,10 @@ constexpr std::array kFixedKeys = {
     KnownKey{Keys::Coins, PrefType::Int, kAnyWhole},
     KnownKey{Keys::Rp, PrefType::Int, kAnyWhole},
     KnownKey{Keys::Level, PrefType::Int, kCount},
-    KnownKey{Keys::Petrol, PrefType::Int, {0, kMostPetrol}},
-    KnownKey{Keys::ShopStock, PrefType::Int, {0, kMostShopStock}},
+    // The orders stop at the tank's and the shop's room, but a rewarded refill
+    // adds on top of whatever is there.
+    KnownKey{Keys::Petrol, PrefType::Int, kCount},
+    KnownKey{Keys::ShopStock, PrefType::Int, kCount},
     KnownKey{Keys::CurrentStock, PrefType::Int, kAnyWhole},
     KnownKey{Keys::Trash, PrefType::Int, {0, kMostTrash}},
     KnownKey{Keys::FirstTimeCoin, PrefType::Int, kSavedFlag},

@@ -101,9 +101,8 @@ struct SavedRange {
 };
 // A flag: 0 or 1.
 inline constexpr SavedRange kSavedFlag{0, 1};
-inline constexpr int kMostPetrol = 100;    // "petrol", the tank's capacity
-inline constexpr int kMostShopStock = 10;  // "shopstock", the shop's capacity
-inline constexpr int kMostTrash = 10;      // "Trash"
+inline constexpr int kMostPetrol = 100;  // "petrol" an order may fill up to
+inline constexpr int kMostTrash = 10;    // "Trash"
 // The range of one of the game's int and float keys; empty for a text key's
 // (its range means nothing), the store save's per-object keys and others.
 std::optional<SavedRange> GameKeyRange(std::string_view key);

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a_level_below_zero", "level", -4, 0, "outside its range of 0 to"},
         ReadCase{"more_litter_than_the_forecourt_holds", "Trash", 25, 10, "0 to 10; 10 is used"},
         ReadCase{"a_tank_below_empty", "petrol", -5, 0, "holds -5"},
-        ReadCase{"a_fuller_tank_than_it_holds", "petrol", 400, 100, "holds 400"},
+        ReadCase{"a_refill_on_top_of_a_full_tank", "petrol", 110, 110, ""},
         ReadCase{"a_switch_at_five", "Handle", 5, 1, "0 to 1"},
         ReadCase{"a_machine_full_to_the_limit", "VendingMachine3", kMost, kMost, ""},
         ReadCase{"a_machine_owing_coins", "VendingMachine3", -7, 0, "holds -7"},
@@ -122,7 +122,7 @@ TEST_F(EngineTest, a_sum_on_a_saved_count_stays_in_the_keys_range) {
         int added, after;
     };
     LogCapture quiet;
-    for (const Case& c : {Case{"Trash", 10, 2, 10}, Case{"petrol", 95, 10, 100},
+    for (const Case& c : {Case{"Trash", 10, 2, 10}, Case{"petrol", kMost - 3, 10, kMost},
                           Case{"petrol", 3, -5, 0}, Case{"Coins", "500", 30, 530},
                           Case{"paintwatc0", kMost, 1, kMost}, Case{"shopstock", 1, -1, 0}}) {
         StoreValue(c.key, c.saved);
