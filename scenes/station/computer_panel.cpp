@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "ads/PanelAd.h"
+#include "ads/ShowIntersetial.h"
 #include "forecourt/BarCodeScannerManager_Gas.h"
 #include "forecourt/BasketManager_Gas.h"
 #include "frame/ComputerManager_Gas.h"
@@ -141,6 +143,10 @@ void BuildMenu(Transform& hud, ComputerScreens& screens) {
     }
     ScreenButton("ComputerBackBtn", window.transform(), {{0, 0}, {20, 20}, {160, 60}, {0, 0}},
                  kBack, "Close", OnComputer(&ComputerManager_Gas::computerpannelback));
+    // The order screens open over the menu, so its banner stays with them; the
+    // strip above the windows holds nothing, and the dim keeps the HUD's
+    // controls out of reach meanwhile.
+    panel.AddComponent<PanelAd>().adPosition = ads::AdPosition::Top;
     panel.SetActive(false);
     screens.computerPannel = &panel;
 }
@@ -225,6 +231,7 @@ void BuildDecorationScreens(Transform& hud, ComputerScreens& screens) {
 
     GameObject& pictures = Screen("WallPicturePannel", hud, "Wall Pictures",
                                   &ComputerManager_Gas::WallPicturelBackFun);
+    pictures.AddComponent<ShowIntersetial>();
     screens.wallPicturePannel = &pictures;
 
     // Both look at the shop from inside, across the shelves to the far wall.

@@ -15,6 +15,7 @@
 
 #include <string>
 
+#include "ads/PanelAd.h"
 #include "frame/MessageSystem.h"
 #include "frame/scene_objects.h"
 #include "platform/log.h"
@@ -304,6 +305,8 @@ GameObject& BuildScreen(StockHandler& stock, GameStateHandler& store, OrderHandl
     Button& buy = BuildCart(face, stock, store);
     BuildOrderingHints(board.gameObject(), buy);
 
+    // Over the title, between the tabs and the close button: no control is there.
+    pannel.AddComponent<PanelAd>().adPosition = ads::AdPosition::Top;
     pannel.SetActive(false);
     const Ref<GameObject> screen = &pannel;
     close.onClick.AddListener([screen] {
