@@ -163,8 +163,10 @@ bool DecodePaintedSurface(const std::string& code, Texture& onto, std::string& p
         if (c >= '0' && c <= '9') {
             count = count * 10 + static_cast<size_t>(c - '0');
             counted = true;
-            if (count > texels)
+            if (count > texels) {
+                covered += count;  // a run longer than the picture
                 break;
+            }
             continue;
         }
         const int colour = c == kClean ? -1 : ColourOf(c);

@@ -56,9 +56,9 @@ constexpr Picture kPictures[] = {
 constexpr float kPictureWallX = 40.17f;
 constexpr float kPictureHeight = 1.9f;
 
-// The shop's outside walls the brush paints, the south one and the west one,
-// as the paint camera sees them across the corner between them: each a sheet
-// just off its wall, facing out, with a texel every 5 cm.
+// The shop's outside walls the brush paints, as the paint camera sees them:
+// the south wall, square on from across the forecourt's corner. Each is a
+// sheet just off its wall, facing out, with a texel every 5 cm.
 struct PaintableWall {
     const char* name;
     Vec3 centre;
@@ -67,7 +67,6 @@ struct PaintableWall {
 };
 constexpr PaintableWall kPaintableWalls[] = {
     {"ShopWallSouthPaint", {45, 1.7f, 88.86f}, 0, 10},
-    {"ShopWallWestPaint", {39.86f, 1.7f, 98}, 90, 18},
 };
 constexpr float kPaintableHeight = 3.4f;
 constexpr float kTexelsPerMetre = 20;
