@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/RewardedOffer.h"
 #include "decoration/ColorPickerTester.h"
 #include "decoration/WallBrush.h"
 #include "decoration/WallPictureHandler_Gas.h"
@@ -163,9 +164,10 @@ void BuildPaintScreen(WallsPaintHandler_Gas& paints) {
                             {{0.5f, 0.5f}, {0, 0}, {620, 260}}, kWindow, true);
     UiText("PaintRewardText", &window.transform(), {{0.5f, 1}, {0, -30}, {580, 90}, {0.5f, 1}},
            "Watch a video to unlock\nthis paint pack", 30, Color::White());
-    ScreenButton("PaintRewardWatchBtn", window.transform(),
-                 {{0.5f, 0}, {-130, 30}, {220, 70}, {0.5f, 0}}, kWatch, "Watch Video",
-                 On(&WallsPaintHandler_Gas::paintreward));
+    Button& watch = ScreenButton("PaintRewardWatchBtn", window.transform(),
+                                 {{0.5f, 0}, {-130, 30}, {220, 70}, {0.5f, 0}}, kWatch,
+                                 "Watch Video", On(&WallsPaintHandler_Gas::paintreward));
+    AnswerWhenNoVideo(*watch.gameObject().GetComponentInChildren<Text>(true));
     ScreenButton("PaintRewardCloseBtn", window.transform(),
                  {{0.5f, 0}, {130, 30}, {220, 70}, {0.5f, 0}}, kBack, "No Thanks",
                  On(&WallsPaintHandler_Gas::paintrewardno));
@@ -241,6 +243,7 @@ void BuildPictures(WallPictureHandler_Gas& pictures) {
         Button& unlock = ScreenButton("PictureBtn" + std::to_string(number), window,
                                       {{0.5f, 0.5f}, {x, -85}, {200, 60}}, kWatch, "Watch Video",
                                       On(&WallPictureHandler_Gas::SelectPic, number));
+        AnswerWhenNoVideo(*unlock.gameObject().GetComponentInChildren<Text>(true));
         pictures.Buttons.emplace_back(&unlock.gameObject());
         pictures.Pictures.emplace_back(&HangPicture(number, picture, wall));
         ++number;

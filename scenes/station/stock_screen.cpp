@@ -16,6 +16,7 @@
 #include <string>
 
 #include "ads/PanelAd.h"
+#include "ads/RewardedOffer.h"
 #include "frame/MessageSystem.h"
 #include "frame/scene_objects.h"
 #include "platform/log.h"
@@ -233,6 +234,7 @@ Button& BuildCart(Transform* board, StockHandler& stock, GameStateHandler& store
         UiButton("RewardAdButton", countdown, BottomLeft({8, 12}, {kCartWidth - 16, 70}),
                  kVideoGold, "Deliver Now (Video)", 24);
     OnTap(video, stock, &StockHandler::RewardedVide);
+    AnswerWhenNoVideo(*video.gameObject().GetComponentInChildren<Text>(true));
     stock.RewardAdButton = &video.gameObject();
     stock.timecard = &timecard.gameObject();
     timecard.gameObject().SetActive(false);
@@ -333,8 +335,8 @@ void BuildHudButtons(Transform& hudCanvas, StockHandler& stock, GameObject& scre
     Button& hurry =
         UiButton("RewardAdButton1", &hudCanvas, TopLeft({332, 478}, {230, 46}), kVideoGold, "", 20);
     Transform* face = &hurry.transform();
-    UiText("RewardAdButton1Caption", face, TopLeft({10, 0}, {140, 46}), "Deliver Now", 20, kWhite,
-           TextAnchor::MiddleLeft);
+    AnswerWhenNoVideo(UiText("RewardAdButton1Caption", face, TopLeft({10, 0}, {140, 46}),
+                             "Deliver Now", 20, kWhite, TextAnchor::MiddleLeft));
     Text& time = Bold(UiText("time1", face, {{1, 0.5f}, {-10, 0}, {70, 46}, {1, 0.5f}}, "00:00", 20,
                              kWhite, TextAnchor::MiddleRight));
     stock.time.emplace_back(&time);
