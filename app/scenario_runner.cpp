@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "app/store_settings.h"
+#include "decoration/WallBrush.h"
+#include "decoration/WallsPaintHandler_Gas.h"
 #include "platform/format.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
@@ -282,6 +284,24 @@ bool ScenarioRunner::ObjectCentre(const ScriptCommand& command, GameObject& obje
     return Fail(command, "'" + name + "' is behind '" + hit.collider->gameObject().name() + "'");
 }
 
+bool ScenarioRunner::ExpectPainted(const ScriptCommand& command, const GameObject& wall) {
+    const std::vector<std::string>& words = command.arguments;
+    const WallsPaintHandler_Gas* paints = WallsPaintHandler_Gas::instance.get();
+    double paint = 0, low = 0, high = 0;
+    if (!ReadSeconds(words[1], paint) || paint != std::floor(paint) ||
+        !ReadSeconds(words[2], low) || !ReadSeconds(words[3], high) || low > high || high > 1) {
+        return Fail(command,
+                    "expect-painted takes a paint number and two fractions, the lower first");
+    }
+    if (!paints || paint >= static_cast<double>(paints->paintmt.size()))
+        return Fail(command, "there is no paint " + words[1] + " on the paint screen");
+    const float share = PaintedShare(wall, paints->paintmt[static_cast<size_t>(paint)]->color);
+    if (share >= low && share <= high)
+        return true;
+    return Fail(command, "'" + wall.name() + "' wears paint " + words[1] + " on " +
+                             ShortestFloat(share) + " of it, not " + words[2] + " to " + words[3]);
+}
+
 bool ScenarioRunner::Do(const ScriptCommand& command) {
     const std::string& verb = command.name;
     const std::vector<std::string>& words = command.arguments;
@@ -373,6 +393,8 @@ bool ScenarioRunner::Do(const ScriptCommand& command) {
             return true;
         return Fail(command, "'" + words[0] + "' is " + (wanted ? "hidden" : "shown"));
     }
+    if (verb == "expect-painted")
+        return ExpectPainted(command, *object);
     if (verb == "expect-text") {
         auto* text = object->GetComponent<Text>();
         if (!text)

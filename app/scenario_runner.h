@@ -49,6 +49,8 @@ class ScenarioRunner : public Behaviour {
     bool ButtonCentre(const ScriptCommand& command, GameObject& button, Vec2& pixel);
     // Where a finger touches the 3D object to tap it: the middle of what shows of it.
     bool ObjectCentre(const ScriptCommand& command, GameObject& object, Vec2& pixel);
+    // expect-painted: the wall's share in a paint of the paint screen.
+    bool ExpectPainted(const ScriptCommand& command, const GameObject& wall);
 
     bool finished_ = false;
     std::string failure_;

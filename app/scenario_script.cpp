@@ -38,6 +38,9 @@ constexpr std::array kCommands = {
                  "the text widget NAME shows exactly TEXT, tags included"},
     CommandShape{"expect-key", 2, "expect-key KEY VALUE", "the store holds VALUE under KEY"},
     CommandShape{"expect-visible", 1, "expect-visible NAME", "NAME is shown"},
+    CommandShape{"expect-painted", 4, "expect-painted NAME PAINT LOW HIGH",
+                 "a share from LOW to HIGH (fractions) of the wall NAME wears the paint numbered "
+                 "PAINT on the paint screen (Paint1Btn is 1)"},
     CommandShape{"expect-hidden", 1, "expect-hidden NAME", "NAME is not shown"},
     CommandShape{"screenshot", 1, "screenshot FILE.png",
                  "write the frame to FILE (in the window; skipped headless)"},

@@ -163,6 +163,9 @@ std::optional<PrefType> GameKeyType(std::string_view key) {
     }
     if (FindIndexed(key))
         return PrefType::Int;
+    if (key.starts_with(Keys::PaintedWallPrefix) &&
+        IsNumber(key.substr(std::string_view(Keys::PaintedWallPrefix).size())))
+        return PrefType::Text;
     return StoreSaveKeyType(key);
 }
 

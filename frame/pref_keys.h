@@ -69,6 +69,8 @@ inline constexpr const char* PaintWatchedPrefix = P::Paint_video_watch;         
 inline constexpr const char* PaintPackPrefix = P::Paint_Unlock;                    // + pack
 inline constexpr const char* PaintSelected = P::Paint_Selected;
 inline constexpr const char* SavedColor = "SavedColor";  // text "RRGGBB"
+// What the brush painted on a wall, in decoration/painted_surface_code.h's form.
+inline constexpr const char* PaintedWallPrefix = "PaintedWall";  // + wall number, text
 inline constexpr const char* TutorialShown = "TutorialShown";
 inline constexpr const char* FirstTimeBuy = "First Time Buy";  // three states, see below
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "ads/small_banner.h"
 #include "frame/AudioClipsSource_Gas.h"
 #include "frame/Loading.h"
 #include "frame/MenuHandler.h"
@@ -172,6 +173,10 @@ void BuildMenuScene(Scene&) {
     loading.SetActive(false);
     loader.loadingPanel = &loading;
     menu.loadingPanel = &loading;
+
+    // Along the top edge, above the title: the menu's buttons are all in the middle.
+    GameObject::Create("small_banner").AddComponent<small_banner>().adPosition =
+        ads::AdPosition::Top;
 }
 
 void BuildLoadingScene(Scene&) {

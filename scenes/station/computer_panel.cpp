@@ -6,11 +6,14 @@
 
 #include <functional>
 
+#include "ads/PanelAd.h"
+#include "ads/ShowIntersetial.h"
 #include "forecourt/BarCodeScannerManager_Gas.h"
 #include "forecourt/BasketManager_Gas.h"
 #include "frame/ComputerManager_Gas.h"
 #include "platform/graphics/camera.h"
 #include "scenes/station/builder_kit.h"
+#include "scenes/station/layers.h"
 #include "scenes/station/station_parts.h"
 #include "scenes/station/ui_kit.h"
 
@@ -141,6 +144,10 @@ void BuildMenu(Transform& hud, ComputerScreens& screens) {
     }
     ScreenButton("ComputerBackBtn", window.transform(), {{0, 0}, {20, 20}, {160, 60}, {0, 0}},
                  kBack, "Close", OnComputer(&ComputerManager_Gas::computerpannelback));
+    // The order screens open over the menu, so its banner stays with them; the
+    // strip above the windows holds nothing, and the dim keeps the HUD's
+    // controls out of reach meanwhile.
+    panel.AddComponent<PanelAd>().adPosition = ads::AdPosition::Top;
     panel.SetActive(false);
     screens.computerPannel = &panel;
 }
@@ -177,6 +184,8 @@ GameObject& PaintCamera(const std::string& name, Vec3 at, float yaw) {
     auto& camera = object.AddComponent<Camera>();
     camera.depth = 10;
     camera.nearClipPlane = 0.1f;
+    // The minimap's guiding line is for the minimap's camera alone.
+    camera.cullingMask = ~(1u << kMinimapLayer);
     object.SetActive(false);
     return object;
 }
@@ -225,10 +234,13 @@ void BuildDecorationScreens(Transform& hud, ComputerScreens& screens) {
 
     GameObject& pictures = Screen("WallPicturePannel", hud, "Wall Pictures",
                                   &ComputerManager_Gas::WallPicturelBackFun);
+    pictures.AddComponent<ShowIntersetial>();
     screens.wallPicturePannel = &pictures;
 
-    // Both look at the shop from inside, across the shelves to the far wall.
-    screens.paintCamera = &PaintCamera("PaintCamera", {51, 1.7f, 92}, -45);
+    // The surfaces to paint are the shop's south and west walls outside: the
+    // paint camera looks at the corner between them from across the forecourt.
+    // The inside colour's camera looks across the shelves to the far wall.
+    screens.paintCamera = &PaintCamera("PaintCamera", {45, 1.9f, 82.5f}, 0);
     screens.paintInsideCamera = &PaintCamera("PaintInsideCamera", {49, 1.7f, 95}, -70);
 }
 

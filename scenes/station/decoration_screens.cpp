@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "ads/RewardedOffer.h"
 #include "decoration/ColorPickerTester.h"
+#include "decoration/WallBrush.h"
 #include "decoration/WallPictureHandler_Gas.h"
 #include "decoration/WallsPaintHandler_Gas.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/painting/paint_sphere.h"
+#include "platform/painting/paintable_texture.h"
 #include "platform/ui/color_picker.h"
 #include "platform/ui/slider.h"
 #include "scenes/station/builder_kit.h"
@@ -50,6 +56,22 @@ constexpr Picture kPictures[] = {
 };
 constexpr float kPictureWallX = 40.17f;
 constexpr float kPictureHeight = 1.9f;
+
+// The shop's outside walls the brush paints, as the paint camera sees them:
+// the south wall, square on from across the forecourt's corner. Each is a
+// sheet just off its wall, facing out, with a texel every 5 cm.
+struct PaintableWall {
+    const char* name;
+    Vec3 centre;
+    float yaw;  // the sheet faces away from the wall
+    float length;
+};
+constexpr PaintableWall kPaintableWalls[] = {
+    {"ShopWallSouthPaint", {45, 1.7f, 88.86f}, 0, 10},
+};
+constexpr float kPaintableHeight = 3.4f;
+constexpr float kTexelsPerMetre = 20;
+constexpr float kBrushRadius = 0.3f;
 
 // An image that shows a material's colour: the swatches of the paint screens.
 class MaterialSwatch final : public Behaviour {
@@ -142,9 +164,10 @@ void BuildPaintScreen(WallsPaintHandler_Gas& paints) {
                             {{0.5f, 0.5f}, {0, 0}, {620, 260}}, kWindow, true);
     UiText("PaintRewardText", &window.transform(), {{0.5f, 1}, {0, -30}, {580, 90}, {0.5f, 1}},
            "Watch a video to unlock\nthis paint pack", 30, Color::White());
-    ScreenButton("PaintRewardWatchBtn", window.transform(),
-                 {{0.5f, 0}, {-130, 30}, {220, 70}, {0.5f, 0}}, kWatch, "Watch Video",
-                 On(&WallsPaintHandler_Gas::paintreward));
+    Button& watch = ScreenButton("PaintRewardWatchBtn", window.transform(),
+                                 {{0.5f, 0}, {-130, 30}, {220, 70}, {0.5f, 0}}, kWatch,
+                                 "Watch Video", On(&WallsPaintHandler_Gas::paintreward));
+    AnswerWhenNoVideo(*watch.gameObject().GetComponentInChildren<Text>(true));
     ScreenButton("PaintRewardCloseBtn", window.transform(),
                  {{0.5f, 0}, {130, 30}, {220, 70}, {0.5f, 0}}, kBack, "No Thanks",
                  On(&WallsPaintHandler_Gas::paintrewardno));
@@ -220,18 +243,51 @@ void BuildPictures(WallPictureHandler_Gas& pictures) {
         Button& unlock = ScreenButton("PictureBtn" + std::to_string(number), window,
                                       {{0.5f, 0.5f}, {x, -85}, {200, 60}}, kWatch, "Watch Video",
                                       On(&WallPictureHandler_Gas::SelectPic, number));
+        AnswerWhenNoVideo(*unlock.gameObject().GetComponentInChildren<Text>(true));
         pictures.Buttons.emplace_back(&unlock.gameObject());
         pictures.Pictures.emplace_back(&HangPicture(number, picture, wall));
         ++number;
     }
 }
 
+void BuildWallBrush(WallsPaintHandler_Gas& paints, GameObject& root) {
+    auto& brush = root.AddComponent<WallBrush>();
+    brush.paint = paints.Defaultmt;
+    brush.paintScreen = &Named("PaintPannel");
+    brush.paintCamera = Named("PaintCamera").GetComponent<Camera>();
+
+    Transform& walls = Group("PaintableWalls", nullptr).transform();
+    for (const PaintableWall& wall : kPaintableWalls) {
+        Transform& at =
+            Group(std::string(wall.name) + "At", &walls, wall.centre, wall.yaw).transform();
+        GameObject& sheet = Shape(PrimitiveType::Quad, wall.name, &at, {0, 0, 0},
+                                  {wall.length, kPaintableHeight, 1}, Color::White());
+        // The clean picture is the wall's colour, under a white material, so a
+        // paint shows as itself and not tinted by the wall.
+        const int width = static_cast<int>(wall.length * kTexelsPerMetre);
+        const int height = static_cast<int>(kPaintableHeight * kTexelsPerMetre);
+        sheet.GetComponent<MeshRenderer>()->material.texture =
+            Texture::Solid(std::string(wall.name) + "Clean", width, height, palette::ShopWall);
+        auto& surface = sheet.AddComponent<PaintableTexture>();
+        surface.width = width;
+        surface.height = height;
+        brush.walls.emplace_back(&surface);
+    }
+
+    auto& sphere = Group("WallBrushSphere", &root.transform()).AddComponent<PaintSphere>();
+    sphere.radius = kBrushRadius;
+    sphere.target = &walls.gameObject();
+    brush.brush = &sphere;
+}
+
 }  // namespace
 
 void WireDecoration(const StationParts&) {
     GameObject& root = Group("Decoration", nullptr);
-    BuildPaintScreen(
-        Group("WallsPaintHandler", &root.transform()).AddComponent<WallsPaintHandler_Gas>());
+    auto& paints =
+        Group("WallsPaintHandler", &root.transform()).AddComponent<WallsPaintHandler_Gas>();
+    BuildPaintScreen(paints);
+    BuildWallBrush(paints, Group("WallBrush", &root.transform()));
     BuildInsidePaintScreen(
         Group("ColorPickerTester", &root.transform()).AddComponent<ColorPickerTester>());
     BuildPictures(

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/PanelAd.h"
 #include "frame/PauseHandler.h"
 #include "frame/Settings.h"
 #include "frame/SlowmoToggler.h"
@@ -71,6 +72,11 @@ GameObject& BuildPausePanel(Transform& root, PauseHandler& pause) {
     Button& resume = UiButton("ResumeGameBtn", &panel.transform(),
                               {{0.5f, 0.5f}, {0, -40}, {240, 80}}, kSwitchOn, "Resume", 32);
     OnTap(resume, pause, &PauseHandler::Resume);
+    // The medium rectangle in the top left corner, clear of the title, the
+    // resume button and the settings board that may open over the pause.
+    auto& banner = panel.AddComponent<PanelAd>();
+    banner.bannerType = Bannertype::BigBanner;
+    banner.adPosition = ads::AdPosition::TopLeft;
     panel.SetActive(false);
     return panel;
 }

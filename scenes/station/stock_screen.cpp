@@ -15,6 +15,8 @@
 
 #include <string>
 
+#include "ads/PanelAd.h"
+#include "ads/RewardedOffer.h"
 #include "frame/MessageSystem.h"
 #include "frame/scene_objects.h"
 #include "platform/log.h"
@@ -232,6 +234,7 @@ Button& BuildCart(Transform* board, StockHandler& stock, GameStateHandler& store
         UiButton("RewardAdButton", countdown, BottomLeft({8, 12}, {kCartWidth - 16, 70}),
                  kVideoGold, "Deliver Now (Video)", 24);
     OnTap(video, stock, &StockHandler::RewardedVide);
+    AnswerWhenNoVideo(*video.gameObject().GetComponentInChildren<Text>(true));
     stock.RewardAdButton = &video.gameObject();
     stock.timecard = &timecard.gameObject();
     timecard.gameObject().SetActive(false);
@@ -304,6 +307,8 @@ GameObject& BuildScreen(StockHandler& stock, GameStateHandler& store, OrderHandl
     Button& buy = BuildCart(face, stock, store);
     BuildOrderingHints(board.gameObject(), buy);
 
+    // Over the title, between the tabs and the close button: no control is there.
+    pannel.AddComponent<PanelAd>().adPosition = ads::AdPosition::Top;
     pannel.SetActive(false);
     const Ref<GameObject> screen = &pannel;
     close.onClick.AddListener([screen] {
@@ -330,8 +335,8 @@ void BuildHudButtons(Transform& hudCanvas, StockHandler& stock, GameObject& scre
     Button& hurry =
         UiButton("RewardAdButton1", &hudCanvas, TopLeft({332, 478}, {230, 46}), kVideoGold, "", 20);
     Transform* face = &hurry.transform();
-    UiText("RewardAdButton1Caption", face, TopLeft({10, 0}, {140, 46}), "Deliver Now", 20, kWhite,
-           TextAnchor::MiddleLeft);
+    AnswerWhenNoVideo(UiText("RewardAdButton1Caption", face, TopLeft({10, 0}, {140, 46}),
+                             "Deliver Now", 20, kWhite, TextAnchor::MiddleLeft));
     Text& time = Bold(UiText("time1", face, {{1, 0.5f}, {-10, 0}, {70, 46}, {1, 0.5f}}, "00:00", 20,
                              kWhite, TextAnchor::MiddleRight));
     stock.time.emplace_back(&time);
