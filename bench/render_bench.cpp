@@ -10,6 +10,7 @@
 // Xvfb) has finished it. The median and the 99th percentile are reported.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -35,6 +36,13 @@ namespace {
 // Game time played before the frames are measured, so the first cars queue at the pump.
 constexpr double kWarmUpSeconds = 60;
 constexpr float kTurnDegreesPerFrame = 0.5f;
+
+double ProcessCpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 void SetUpBusyStation() {
     for (const char* key :
@@ -106,15 +114,24 @@ void RunStation(benchmark::State& state, bool turning) {
         frame();
 
     FrameTimes frames(1 << 20);
+    double shadowPasses = 0;
+    const double cpuAtStart = ProcessCpuMs();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         frame();
         std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
         frames.Add(spent.count());
+        shadowPasses += renderer.sceneStats().shadowPasses;
         state.SetIterationTime(spent.count() / 1000);
     }
     state.counters["median_ms"] = frames.median();
     state.counters["p99_ms"] = frames.percentile(99);
+    // The work of every thread, the rasteriser's included: steadier than the
+    // wall time on a machine that others share.
+    state.counters["cpu_ms"] =
+        benchmark::Counter(ProcessCpuMs() - cpuAtStart, benchmark::Counter::kAvgIterations);
+    state.counters["shadow_passes"] =
+        benchmark::Counter(shadowPasses, benchmark::Counter::kAvgIterations);
     state.counters["objects"] = renderer.sceneStats().objects;
     state.counters["draws"] = renderer.sceneStats().drawCalls;
 }
