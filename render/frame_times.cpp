@@ -14,13 +14,15 @@ void FrameTimes::Add(double milliseconds) {
     next_ = (next_ + 1) % capacity_;
 }
 
-double FrameTimes::median() const {
+double FrameTimes::percentile(double share) const {
     if (samples_.empty())
         return 0;
     std::vector<double> sorted = samples_;
-    auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
-    std::nth_element(sorted.begin(), middle, sorted.end());
-    return *middle;
+    const double rank = std::clamp(share, 0.0, 100.0) / 100.0 * static_cast<double>(sorted.size());
+    const size_t index = std::min(sorted.size() - 1, static_cast<size_t>(rank));
+    auto at = sorted.begin() + static_cast<std::ptrdiff_t>(index);
+    std::nth_element(sorted.begin(), at, sorted.end());
+    return *at;
 }
 
 double FrameTimes::worst() const {

@@ -11,7 +11,9 @@ class FrameTimes {
     explicit FrameTimes(size_t capacity = 120) : capacity_(capacity) {}
 
     void Add(double milliseconds);
-    double median() const;
+    double median() const { return percentile(50); }
+    // The time that `share` percent of the frames kept stay within (nearest rank).
+    double percentile(double share) const;
     double worst() const;
     double mean() const;
     size_t count() const { return samples_.size(); }

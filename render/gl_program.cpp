@@ -47,7 +47,8 @@ GLuint Compile(std::string_view programName, GLenum stage, std::string_view body
 std::string ShaderPreamble() {
     if (epoxy_is_desktop_gl())
         return "#version 330 core\n";
-    return "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
+    return "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n"
+           "precision highp sampler2DShadow;\n";
 }
 
 GlProgram::~GlProgram() {

@@ -14,14 +14,27 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/graphics/outline.h"
 #include "platform/log.h"
+#include "render/caster_motion.h"
 #include "render/scene_shaders.h"
 
 namespace rs {
 namespace {
 
 // How far around the main camera the sun's shadows reach, in world units.
-constexpr float kShadowRadius = 30;
+constexpr float kShadowRadius = 32;
 constexpr float kShadowDepth = 200;
+// The sun's view moves in steps this long as the player walks and turns, so
+// the kept shadows stay good for a few steps; a whole number of texels, so
+// the shadow edges stay still.
+constexpr float kShadowFocusStep = 4;
+// Light-space positions are pushed this many texels out along the surface
+// normal before they are compared: a wall the sun grazes (the shop's fascia)
+// no longer shadows itself in stripes.
+constexpr float kShadowNormalOffsetTexels = 1.5f;
+
+uint64_t PoseDigest(PrimitiveType mesh, const float* record) {
+    return Digest(Digest(kDigestStart, &mesh, sizeof mesh), record, 16 * sizeof(float));
+}
 
 void FillRecord(float* out, const Mat4& model, const Material& material) {
     const float* m = &model[0][0];
@@ -69,11 +82,7 @@ struct Frustum {
     }
 };
 
-struct Viewport {
-    int x, y, width, height;
-};
-
-Viewport PixelViewport(const ViewportRect& rect, int width, int height) {
+PixelViewport ViewportInPixels(const ViewportRect& rect, int width, int height) {
     auto clamp01 = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
     int x0 = static_cast<int>(std::lround(clamp01(rect.x) * width));
     int y0 = static_cast<int>(std::lround(clamp01(rect.y) * height));
@@ -89,10 +98,6 @@ SceneRenderer::SceneRenderer() = default;
 SceneRenderer::~SceneRenderer() {
     if (instanceBuffer_)
         glDeleteBuffers(1, &instanceBuffer_);
-    if (shadowFramebuffer_)
-        glDeleteFramebuffers(1, &shadowFramebuffer_);
-    if (shadowMap_)
-        glDeleteTextures(1, &shadowMap_);
 }
 
 bool SceneRenderer::Init() {
@@ -108,27 +113,7 @@ bool SceneRenderer::Init() {
     }
     glGenBuffers(1, &instanceBuffer_);
 
-    glGenTextures(1, &shadowMap_);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    // Depth pictures are not filterable on phones: nearest, and the shader averages.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenFramebuffers(1, &shadowFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
-    GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Warning("the shadow map cannot be made on this GL; the sun casts no shadows");
-        glDeleteFramebuffers(1, &shadowFramebuffer_);
-        shadowFramebuffer_ = 0;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    shadowMaps_.Init(kShadowMapSize);
 
     lit_.Use();
     glUniform1i(lit_.Uniform("uTexture"), 0);
@@ -201,38 +186,73 @@ void SceneRenderer::DrawBatches(const std::vector<Batch>& batches) {
     glFrontFace(GL_CCW);
 }
 
-void SceneRenderer::DrawShadowMap() {
-    shadowsOn_ = false;
-    Light* sun = Light::Sun();
-    Camera* main = Camera::main();
-    if (!sun || !sun->shadows || sun->intensity <= 0 || !main || !shadowFramebuffer_)
-        return;
-
-    Vec3 direction = glm::normalize(sun->direction());
-    Vec3 focus =
-        main->transform().position() + main->transform().forward() * (kShadowRadius * 0.5f);
+Mat4 SceneRenderer::ShadowViewProjection(const Light& sun, const Camera& main) {
+    Vec3 direction = glm::normalize(sun.direction());
+    Vec3 focus = main.transform().position() + main.transform().forward() * (kShadowRadius * 0.5f);
     Vec3 up = std::abs(direction.y) > 0.99f ? kForward : kUp;
-    // Texel-sized steps keep the shadow edges still while the player walks.
     Mat4 view = glm::lookAt(Vec3(0), direction, up);
-    float texel = 2 * kShadowRadius / kShadowMapSize;
-    Vec3 focusInLight = Vec3(view * Vec4(focus, 1));
-    focusInLight.x = std::floor(focusInLight.x / texel) * texel;
-    focusInLight.y = std::floor(focusInLight.y / texel) * texel;
+    Vec3 focusInLight =
+        glm::floor(Vec3(view * Vec4(focus, 1)) / kShadowFocusStep) * kShadowFocusStep;
     Mat4 projection =
         glm::ortho(focusInLight.x - kShadowRadius, focusInLight.x + kShadowRadius,
                    focusInLight.y - kShadowRadius, focusInLight.y + kShadowRadius,
                    -focusInLight.z - kShadowDepth * 0.5f, -focusInLight.z + kShadowDepth * 0.5f);
-    shadowViewProjection_ = projection * view;
+    return projection * view;
+}
 
+void SceneRenderer::DrawShadowMap() {
+    shadowsOn_ = false;
+    Light* sun = Light::Sun();
+    Camera* main = Camera::main();
+    if (!sun || !sun->shadows || sun->intensity <= 0 || !main || !shadowMaps_.ready()) {
+        keptDigest_ = 0;
+        return;
+    }
+    shadowViewProjection_ = ShadowViewProjection(*sun, *main);
+
+    // The still casters' digest covers the sun's view too: a new view draws them again.
+    uint64_t keptDigest = Digest(kDigestStart, &shadowViewProjection_, sizeof(Mat4));
+    uint64_t frameDigest = keptDigest;
     Frustum frustum(shadowViewProjection_);
-    std::vector<const Item*> casters;
+    std::vector<const Item*> still, moving;
+    casterMotion_.BeginFrame();
     for (Item& item : items_) {
-        if (!item.castShadows || !frustum.Touches(item.center, item.radius))
+        if (!item.castShadows)
+            continue;
+        const uint64_t pose = PoseDigest(item.mesh, item.record.data());
+        const bool isMoving = casterMotion_.Moving(item.renderer, pose);
+        if (!frustum.Touches(item.center, item.radius))
             continue;
         // A shadow's outline hides the facets, and the map is drawn for every shape in reach.
         item.detail = MeshDetail::Coarse;
-        casters.push_back(&item);
+        (isMoving ? moving : still).push_back(&item);
+        uint64_t& digest = isMoving ? frameDigest : keptDigest;
+        digest = Digest(digest, &item.renderer, sizeof item.renderer);
+        digest = Digest(digest, &pose, sizeof pose);
     }
+    casterMotion_.EndFrame();
+
+    const bool keptChanged = keptDigest != keptDigest_;
+    if (keptChanged) {
+        shadowMaps_.BeginKept();
+        DrawCasters(still);
+        keptDigest_ = keptDigest;
+    }
+    shadowMap_ = shadowMaps_.kept();
+    if (!moving.empty()) {
+        if (keptChanged || frameDigest != frameDigest_) {
+            shadowMaps_.BeginFrame();
+            DrawCasters(moving);
+        }
+        shadowMap_ = shadowMaps_.frame();
+    }
+    frameDigest_ = moving.empty() ? 0 : frameDigest;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    shadowsOn_ = true;
+}
+
+void SceneRenderer::DrawCasters(std::vector<const Item*>& casters) {
+    ++stats_.shadowPasses;
     std::stable_sort(casters.begin(), casters.end(),
                      [](const Item* a, const Item* b) { return a->mesh < b->mesh; });
     records_.clear();
@@ -240,11 +260,7 @@ void SceneRenderer::DrawShadowMap() {
     AppendBatches(casters, batches);
     UploadRecords();
 
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     // One-sided planes and quads must cast too.
     glDisable(GL_CULL_FACE);
@@ -262,8 +278,6 @@ void SceneRenderer::DrawShadowMap() {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glEnable(GL_CULL_FACE);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    shadowsOn_ = true;
 }
 
 void SceneRenderer::SetLighting(const Camera& camera, const Mat4& viewProjection) {
@@ -283,6 +297,8 @@ void SceneRenderer::SetLighting(const Camera& camera, const Mat4& viewProjection
     glUniform3f(lit_.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
     glUniform3f(lit_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
     glUniform1f(lit_.Uniform("uShadowStrength"), shadowsOn_ ? 0.65f : 0.0f);
+    glUniform1f(lit_.Uniform("uShadowNormalOffset"),
+                kShadowNormalOffsetTexels * 2 * kShadowRadius / kShadowMapSize);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
     glActiveTexture(GL_TEXTURE0);
@@ -386,11 +402,8 @@ void SceneRenderer::DrawOutlines(const std::vector<OutlineGroup>& groups,
     glDepthMask(GL_TRUE);
 }
 
-void SceneRenderer::DrawCamera(const Camera& camera, int framebufferWidth, int framebufferHeight,
+void SceneRenderer::DrawCamera(const Camera& camera, const PixelViewport& viewport,
                                const AfterCamera& afterCamera) {
-    Viewport viewport = PixelViewport(camera.rect, framebufferWidth, framebufferHeight);
-    if (viewport.width <= 0 || viewport.height <= 0)
-        return;
     ++stats_.cameras;
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
@@ -523,8 +536,29 @@ void SceneRenderer::Draw(int framebufferWidth, int framebufferHeight,
         return;
     Gather();
     DrawShadowMap();
+    const Camera* main = Camera::main();
+    std::erase_if(insets_, [&](const auto& inset) {
+        return std::find(cameras.begin(), cameras.end(), inset.first) == cameras.end();
+    });
     for (const Camera* camera : cameras) {
-        DrawCamera(*camera, framebufferWidth, framebufferHeight, afterCamera);
+        PixelViewport viewport =
+            ViewportInPixels(camera->rect, framebufferWidth, framebufferHeight);
+        if (viewport.width <= 0 || viewport.height <= 0)
+            continue;
+        const bool corner =
+            viewport.width < framebufferWidth || viewport.height < framebufferHeight;
+        if (camera == main || camera->clearFlags != CameraClear::SolidColor || !corner) {
+            DrawCamera(*camera, viewport, afterCamera);
+            continue;
+        }
+        std::unique_ptr<InsetView>& inset = insets_[camera];
+        if (!inset)
+            inset = std::make_unique<InsetView>();
+        if (inset->Begin(viewport.width, viewport.height)) {
+            DrawCamera(*camera, {0, 0, viewport.width, viewport.height}, afterCamera);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        inset->CopyTo(viewport.x, viewport.y);
     }
     glBindVertexArray(0);
     glViewport(0, 0, framebufferWidth, framebufferHeight);

@@ -4,30 +4,42 @@
 // batches of one shape and one picture (instanced), then the guidance lines,
 // then the outline highlights, then the see-through surfaces farthest first.
 // The sun casts one shadow map around the main camera when it asks for
-// shadows.
+// shadows; what stands still is kept from frame to frame, and only what moves
+// is drawn again (see shadow_maps.h and caster_motion.h).
 
 #include <epoxy/gl.h>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/color.h"
 #include "platform/graphics/primitive_mesh.h"
+#include "render/caster_motion.h"
 #include "render/gl_mesh.h"
 #include "render/gl_program.h"
 #include "render/gl_texture_cache.h"
+#include "render/inset_view.h"
+#include "render/shadow_maps.h"
 
 namespace rs {
 
 class Camera;
+class Light;
 class MeshRenderer;
 
 struct RenderStats {
     int cameras = 0;
-    int objects = 0;    // mesh renderers drawn, summed over cameras
-    int drawCalls = 0;  // including the shadow map
+    int objects = 0;       // mesh renderers drawn, summed over cameras
+    int drawCalls = 0;     // including the shadow map
+    int shadowPasses = 0;  // the kept shadows and the moving casters' drawn this frame
+};
+
+// A rectangle of the framebuffer in pixels from its bottom left.
+struct PixelViewport {
+    int x, y, width, height;
 };
 
 class SceneRenderer {
@@ -81,8 +93,11 @@ class SceneRenderer {
     };
 
     void Gather();
+    static Mat4 ShadowViewProjection(const Light& sun, const Camera& main);
     void DrawShadowMap();
-    void DrawCamera(const Camera& camera, int framebufferWidth, int framebufferHeight,
+    // Draws the casters' depths into the bound shadow map, with the sun's view.
+    void DrawCasters(std::vector<const Item*>& casters);
+    void DrawCamera(const Camera& camera, const PixelViewport& viewport,
                     const AfterCamera& afterCamera);
     // Appends the records of `items` in order and groups runs of one shape and picture.
     void AppendBatches(const std::vector<const Item*>& items, std::vector<Batch>& batches);
@@ -102,11 +117,16 @@ class SceneRenderer {
     GlMesh lineMesh_;
     GlTextureCache textures_;
     GLuint instanceBuffer_ = 0;
-    GLuint shadowFramebuffer_ = 0;
-    GLuint shadowMap_ = 0;
+    ShadowMaps shadowMaps_;
+    CasterMotion casterMotion_;
+    uint64_t keptDigest_ = 0;   // of the sun's view and the still casters last drawn
+    uint64_t frameDigest_ = 0;  // of the moving casters last drawn over them
+    GLuint shadowMap_ = 0;      // the one the lit pass samples this frame
     bool shadowsOn_ = false;
     Mat4 shadowViewProjection_{1};
 
+    // The corner views (the minimap), each drawn every few frames.
+    std::unordered_map<const Camera*, std::unique_ptr<InsetView>> insets_;
     std::vector<Item> items_;
     std::vector<float> records_;
     RenderStats stats_;

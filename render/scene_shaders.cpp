@@ -20,6 +20,7 @@ namespace rs::shaders {
 const char* const kLitVertex = RS_INSTANCE_INPUTS R"(
 uniform mat4 uViewProjection;
 uniform mat4 uShadowViewProjection;
+uniform float uShadowNormalOffset;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
@@ -31,10 +32,12 @@ void main() {
     vec4 world = model * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
     vNormal = mat3(aNormalMatrix0, aNormalMatrix1, aNormalMatrix2) * aNormal;
+    // Compared a little off the surface, so a face never shadows itself.
+    vec3 offset = length(vNormal) > 0.0 ? normalize(vNormal) * uShadowNormalOffset : vec3(0.0);
     vUv = aUv * aUvTransform.xy + aUvTransform.zw;
     vColor = aColor;
     vEmission = aEmission;
-    vShadowPosition = uShadowViewProjection * world;
+    vShadowPosition = uShadowViewProjection * vec4(world.xyz + offset, 1.0);
     gl_Position = uViewProjection * world;
 }
 )";
@@ -47,7 +50,7 @@ in vec4 vColor;
 in vec4 vEmission;
 in vec4 vShadowPosition;
 uniform sampler2D uTexture;
-uniform sampler2D uShadowMap;
+uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -55,21 +58,20 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 out vec4 fragColor;
 
-// 0 where the sun is blocked, 1 where it reaches; a 2x2 average softens the edge.
+// 0 where the sun is blocked, 1 where it reaches. Four filtered lookups half a
+// texel apart, each a 2 x 2 average of compared depths, weigh a 3 x 3 patch:
+// edges fade over a texel or two instead of showing the map's steps.
 float Sunlit(vec3 normal) {
     if (uShadowStrength <= 0.0) return 1.0;
     vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(normal, -uLightDirection), 0.0, 1.0);
-    float bias = 0.0015 + 0.004 * slope;
-    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
-    float lit = 0.0;
-    for (int x = 0; x < 2; ++x) {
-        for (int y = 0; y < 2; ++y) {
-            vec2 at = p.xy + (vec2(float(x), float(y)) - 0.5) * texel;
-            lit += p.z - bias > texture(uShadowMap, at).r ? 0.0 : 1.0;
-        }
-    }
+    float compared = p.z - (0.0004 + 0.0015 * slope);
+    vec2 half_texel = 0.5 / vec2(textureSize(uShadowMap, 0));
+    float lit = texture(uShadowMap, vec3(p.xy + vec2(-half_texel.x, -half_texel.y), compared)) +
+                texture(uShadowMap, vec3(p.xy + vec2(half_texel.x, -half_texel.y), compared)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-half_texel.x, half_texel.y), compared)) +
+                texture(uShadowMap, vec3(p.xy + vec2(half_texel.x, half_texel.y), compared));
     return mix(1.0, lit * 0.25, uShadowStrength);
 }
 

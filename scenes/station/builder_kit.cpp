@@ -34,6 +34,10 @@ void GiveBody(GameObject& object, Vec3 unitSize, Body body) {
         }
         case Body::Ground:
             object.setLayer(kGroundLayer);
+            // The land and the road lie under everything: their shadows would
+            // fall on nothing, and drawing them costs the sun's map its whole size.
+            if (auto* renderer = object.GetComponent<MeshRenderer>())
+                renderer->castShadows = false;
             break;
         case Body::None:
         case Body::Solid:

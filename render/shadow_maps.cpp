@@ -1,0 +1,71 @@
+#include "render/shadow_maps.h"
+
+#include "platform/log.h"
+
+namespace rs {
+
+ShadowMaps::~ShadowMaps() {
+    Release(kept_);
+    Release(frame_);
+}
+
+void ShadowMaps::Release(Target& target) {
+    if (target.framebuffer)
+        glDeleteFramebuffers(1, &target.framebuffer);
+    if (target.texture)
+        glDeleteTextures(1, &target.texture);
+    target = {};
+}
+
+bool ShadowMaps::Make(Target& target) {
+    glGenTextures(1, &target.texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    // Compared depths filter linearly: each lookup is a smooth 2 x 2 average
+    // of lit and shadowed, so an edge up close is a soft ramp, not steps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glGenFramebuffers(1, &target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, target.texture, 0);
+    GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return complete;
+}
+
+bool ShadowMaps::Init(int size) {
+    size_ = size;
+    if (!Make(kept_) || !Make(frame_)) {
+        Log::Warning("the shadow map cannot be made on this GL; the sun casts no shadows");
+        Release(kept_);
+        Release(frame_);
+        return false;
+    }
+    return true;
+}
+
+void ShadowMaps::BeginKept() {
+    glBindFramebuffer(GL_FRAMEBUFFER, kept_.framebuffer);
+    glViewport(0, 0, size_, size_);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMaps::BeginFrame() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer);
+    glDepthMask(GL_TRUE);
+    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
+    glViewport(0, 0, size_, size_);
+}
+
+}  // namespace rs

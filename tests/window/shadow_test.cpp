@@ -1,0 +1,110 @@
+// The sun's shadows follow what casts them: a box that moves takes its shadow
+// along, both while it counts as moving and once it has stood still long
+// enough for its shadow to be kept from frame to frame; and which casters
+// count as moving.
+
+#include <gtest/gtest.h>
+
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/light.h"
+#include "platform/graphics/mesh_renderer.h"
+#include "platform/time.h"
+#include "render/caster_motion.h"
+#include "window_fixture.h"
+
+namespace rs {
+namespace {
+
+constexpr Vec3 kFrom{-3, 3, 0}, kTo{3, 3, 0};
+// Long enough for the box to settle into the kept shadows before it moves.
+constexpr float kMoveAt = 1.5f;
+
+class MoveOnce final : public Behaviour {
+  public:
+    void Update() override {
+        if (Time::time() >= kMoveAt)
+            transform().setPosition(kTo);
+    }
+};
+
+void BuildShadowScene() {
+    GameObject& sun = GameObject::Create("Sun");
+    sun.transform().setEulerAngles({60, 0, 0});
+    sun.AddComponent<Light>();
+    GameObject& eye = GameObject::Create("Main Camera");
+    eye.setTag("MainCamera");
+    eye.transform().setPosition({0, 12, 0});
+    eye.transform().setEulerAngles({90, 0, 0});
+    auto& camera = eye.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 8;
+    GameObject& floor = CreatePrimitive(PrimitiveType::Plane, "Floor");
+    floor.transform().setLocalScale({4, 1, 4});
+    GameObject& box = CreatePrimitive(PrimitiveType::Box, "Caster");
+    box.transform().setPosition(kFrom);
+    box.AddComponent<MoveOnce>();
+}
+
+void RegisterShadowScene(SceneManager& scenes) {
+    scenes.Register(0, "Shadows", [](Scene&) { BuildShadowScene(); });
+}
+
+// Where the box's shadow falls on the floor when it stands at `at`.
+Vec3 ShadowOf(Vec3 at) {
+    Vec3 down = glm::normalize(Light::Sun()->direction());
+    return at + down * (-at.y / down.y);
+}
+
+float Brightness(const Color& c) {
+    return (c.r + c.g + c.b) / 3;
+}
+
+TEST(ShadowTest, should_draw_the_shadow_under_where_the_caster_is_now) {
+    RS_SKIP_WITHOUT_DISPLAY();
+    struct Case {
+        const char* when;
+        double seconds;
+    };
+    const Case cases[] = {{"just after it moved", kMoveAt + 0.2},
+                          {"once it stood still again", kMoveAt + 2.0}};
+    for (const Case& c : cases) {
+        testing::WindowRun run =
+            testing::RunSceneInWindow(RegisterShadowScene, "Shadows", c.seconds);
+        ASSERT_EQ(run.exitCode, 0) << c.when;
+        const Camera& camera = *Camera::main();
+        auto seen = [&](Vec3 world) {
+            Vec3 at = camera.WorldToScreenPoint(world);
+            return Brightness(testing::PixelAt(run.picture, at.x, at.y));
+        };
+        const float shadowNow = seen(ShadowOf(kTo));
+        const float shadowBefore = seen(ShadowOf(kFrom));
+        EXPECT_LT(shadowNow, shadowBefore * 0.8f) << c.when << ": no shadow where the box is now";
+    }
+}
+
+TEST(CasterMotionTest, should_count_a_caster_as_moving_until_it_has_stood_still_long_enough) {
+    CasterMotion motion;
+    int caster = 0;
+    auto frame = [&](uint64_t pose) {
+        motion.BeginFrame();
+        bool moving = motion.Moving(&caster, pose);
+        motion.EndFrame();
+        return moving;
+    };
+    EXPECT_TRUE(frame(1)) << "a new caster";
+    for (int i = 1; i < CasterMotion::kSettleFrames; ++i)
+        ASSERT_TRUE(frame(1)) << "still settling after " << i << " frames";
+    EXPECT_FALSE(frame(1)) << "settled";
+    EXPECT_TRUE(frame(2)) << "moved again";
+    // One not asked about for a frame is forgotten, and new when it shows again.
+    for (int i = 0; i <= CasterMotion::kSettleFrames; ++i)
+        frame(2);
+    motion.BeginFrame();
+    motion.EndFrame();
+    EXPECT_TRUE(frame(2)) << "shown again after a hidden frame";
+}
+
+}  // namespace
+}  // namespace rs
