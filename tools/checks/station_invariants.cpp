@@ -87,12 +87,14 @@ std::string StationInvariants::FirstBroken() {
                ", but what was counted in and out of it makes " + Format("{0:0.00}", expectedCash);
     }
 
-    for (CarManager_Gas* car : FindObjectsOfType<CarManager_Gas>(true)) {
+    // Cars come one at a time, 40 s apart at least, and each is the newest car when it wakes.
+    if (CarManager_Gas* newest = CarManager_Gas::instance.get();
+        newest && (cars_.empty() || cars_.back().car.get() != newest)) {
         bool known = false;
         for (const SeenCar& seen : cars_)
-            known = known || seen.car.get() == car;
+            known = known || seen.car.get() == newest;
         if (!known)
-            cars_.push_back({car});
+            cars_.push_back({newest});
     }
     for (auto seen = cars_.begin(); seen != cars_.end();) {
         CarManager_Gas* car = seen->car.get();
