@@ -81,6 +81,7 @@ std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
 
     // A kill before the first frame ends must not lose what the command line asked for.
     engine.prefs().CommitFrame();
+    session->MarkCommitted();
     RegisterScenes(engine.scenes());
     std::string start = !options.scene.empty()        ? options.scene
                         : !options.scriptFile.empty() ? kScriptStartScene
@@ -122,12 +123,22 @@ GameSession::~GameSession() {
     trace_.reset();
 }
 
+void GameSession::MarkCommitted() {
+    if (trace_ && !engine_->prefs().HasPendingWrites())
+        trace_->MarkCommitted();
+}
+
+void GameSession::Frame() {
+    engine_->Frame();
+    MarkCommitted();
+}
+
 int GameSession::RunHeadless(double seconds) {
     Engine& engine = *engine_;
     if (seconds >= 0 || script_) {
         double elapsed = 0;
         while (!StopRequested() && (seconds < 0 || elapsed < seconds - 1e-9)) {
-            engine.Frame();
+            Frame();
             Clock& clock = engine.clock();
             elapsed += clock.timeScale() > 0 ? clock.deltaTime() : clock.unscaledDeltaTime();
             if (script_ && script_->finished())
@@ -142,7 +153,7 @@ int GameSession::RunHeadless(double seconds) {
     const auto frame = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(engine.options().frameSeconds));
     while (!StopRequested() && !ApplicationQuitRequested()) {
-        engine.Frame();
+        Frame();
         next += frame;
         std::this_thread::sleep_until(next);
     }

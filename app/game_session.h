@@ -35,6 +35,9 @@ class GameSession {
 
   private:
     GameSession() = default;
+    // One frame, and a mark in the trace once what it wrote is in the file.
+    void Frame();
+    void MarkCommitted();
 
     std::string program_;
     std::unique_ptr<Engine> engine_;

@@ -24,7 +24,7 @@ std::string TextSetting(const std::string& key, const std::string& withoutIt) {
     nlohmann::json settings;
     try {
         settings = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // bad syntax, or a number out of range
         return refuse(std::string("is not valid JSON (") + error.what() + ")");
     }
     if (!settings.is_object() || !settings.contains(key) || !settings[key].is_string())
@@ -43,7 +43,7 @@ void CheckGameSettings() {
     nlohmann::json settings;
     try {
         settings = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {  // bad syntax, or a number out of range
         throw broken(std::string("is not valid JSON (") + error.what() + ")");
     }
     if (!settings.is_object())

@@ -10,8 +10,6 @@
 #include "platform/ui/text.h"
 
 namespace rs {
-namespace {
-
 std::string PrefValueText(const PrefValue& value) {
     if (const int32_t* i = std::get_if<int32_t>(&value))
         return std::to_string(*i);
@@ -19,8 +17,6 @@ std::string PrefValueText(const PrefValue& value) {
         return ShortestFloat(*f);
     return Quoted(std::get<std::string>(value));
 }
-
-}  // namespace
 
 std::string Quoted(const std::string& text) {
     std::string quoted = "\"";
@@ -85,8 +81,16 @@ void Trace::Attach() {
     });
     Engine::Current().prefs().SetWriteObserver(
         [this](std::string_view key, PrefType type, const PrefValue& value) {
+            ++prefWrites_;
             Line("pref", std::string(key) + " " + PrefTypeName(type) + " " + PrefValueText(value));
         });
+}
+
+void Trace::MarkCommitted() {
+    if (prefWrites_ == markedWrites_)
+        return;
+    markedWrites_ = prefWrites_;
+    Line("commit", "");
 }
 
 void Trace::Line(const std::string& kind, const std::string& body) {
@@ -95,7 +99,9 @@ void Trace::Line(const std::string& kind, const std::string& body) {
     double time = 0;
     if (Engine* engine = Engine::TryCurrent())
         time = engine->clock().time();
-    const bool written = std::fprintf(out_, "%.3f %s %s\n", time, kind.c_str(), body.c_str()) >= 0;
+    const bool written =
+        (body.empty() ? std::fprintf(out_, "%.3f %s\n", time, kind.c_str())
+                      : std::fprintf(out_, "%.3f %s %s\n", time, kind.c_str(), body.c_str())) >= 0;
     // The first failure is the one to tell; the run goes on, and Close reports it.
     if ((std::fflush(out_) != 0 || !written) && error_.empty())
         error_ = "cannot write the trace file " + file_.string() + ": " + std::strerror(errno);

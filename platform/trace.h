@@ -6,11 +6,17 @@
 //   12.350 log warning Default Audio Clip is required for SoundManager
 //   12.350 text TaskText "<color=yellow>TASK : </color>Go To Computer and Order Dust Bin"
 //   12.350 pref Coins int 500
+//   12.350 commit
+//
+// A "commit" line says that every store write above it has reached the file, so a run killed
+// at any moment can be checked against its trace (roadstop-crashcheck --sim).
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include "platform/prefs.h"
 
 namespace rs {
 
@@ -29,6 +35,10 @@ class Trace {
 
     void Line(const std::string& kind, const std::string& body);
 
+    // Called once the store holds nothing pending: writes a "commit" line when store writes were
+    // traced since the last one.
+    void MarkCommitted();
+
     // Unhooks and closes the file; false, with error() saying why, when any line could not be
     // written (a full disk) or the file could not be closed.
     bool Close();
@@ -40,10 +50,15 @@ class Trace {
     std::filesystem::path file_;
     std::string error_;
     int logToken_ = 0;
+    long long prefWrites_ = 0;
+    long long markedWrites_ = 0;
     bool attached_ = false;
 };
 
 // A text in double quotes with quotes, backslashes and line breaks escaped.
 std::string Quoted(const std::string& text);
+
+// A stored value as a "pref" line writes it: the int, the float's shortest form, the quoted text.
+std::string PrefValueText(const PrefValue& value);
 
 }  // namespace rs

@@ -184,8 +184,9 @@ nlohmann::json ParseDataFile(std::string_view text, const std::string& file) {
         throw std::runtime_error(file + ": is empty");
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        // The library's "[json.exception.parse_error.101] " prefix says nothing to an editor.
+    } catch (const nlohmann::json::exception& error) {
+        // A syntax error or a number too large for any type. The library's
+        // "[json.exception.parse_error.101] " prefix says nothing to an editor.
         std::string reason = error.what();
         if (auto bracket = reason.find("] "); reason.starts_with("[") && bracket != reason.npos)
             reason = reason.substr(bracket + 2);

@@ -4,11 +4,11 @@
 // every saved box with its units, every saved piece of furniture and the
 // stock of every saved shelf slot. With --units, the units of a good (in
 // boxes and on shelves together) must be none or all of what was delivered,
-// which a player action spread over two frames would break.
+// which a player action spread over two frames would break. With --sim it
+// kills the simulator on a busy station instead and compares the store file
+// with the run's trace (sim_kills.h).
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,8 +30,8 @@
 #include "store/Box.h"
 #include "store/GameStateSaver.h"
 #include "store/store_save_keys.h"
-
-extern char** environ;
+#include "tools/crashcheck/sim_kills.h"
+#include "tools/crashcheck/spawn.h"
 
 namespace rs {
 namespace {
@@ -46,17 +46,27 @@ struct Settings {
     uint32_t seed = 1;
     std::map<std::string, int> units;  // --units GOOD=N
     bool verbose = false;
+    bool sim = false;
+    double seconds = 20;
+    bool runsGiven = false;
 };
 
 std::string Help() {
-    return "Usage: roadstop-crashcheck --script FILE [options]\n\n"
+    return "Usage: roadstop-crashcheck --script FILE [options]\n"
+           "       roadstop-crashcheck --sim [options]\n\n"
            "Plays the scenario script headless, kills the game at a random moment, and\n"
            "checks that the next start finds every box, unit and shelf the store file\n"
            "holds. Prints how many of the runs held; exits 1 if any did not.\n\n"
-           "  --runs N          how many runs to kill (default 50)\n"
+           "With --sim, runs roadstop-sim on a busy station with --trace instead, kills it\n"
+           "at random moments (start-up included), reopens the store and compares it with\n"
+           "the trace; exits 1 if a store did not reopen or lost a write older than the\n"
+           "frame in progress.\n\n"
+           "  --runs N          how many runs to kill (default 50; 20 with --sim)\n"
            "  --seed N          the seed of the moments chosen (default 1)\n"
-           "  --game FILE       the game executable (default: roadstop beside this tool)\n"
+           "  --game FILE       the game executable (default: roadstop, or roadstop-sim\n"
+           "                    with --sim, beside this tool)\n"
            "  --units GOOD=N    the units of GOOD in boxes and on shelves must be 0 or N\n"
+           "  --seconds N       with --sim: the game seconds of a run left alone (default 20)\n"
            "  --verbose         say what each run found\n";
 }
 
@@ -97,21 +107,8 @@ Committed ReadCommitted(const PrefsStore& store) {
 
 // Starts the game on the data folder; its output goes nowhere.
 pid_t Spawn(const Settings& settings, const fs::path& dataDir) {
-    std::vector<std::string> words = {settings.game, "--headless",     "--seed",   "1",
-                                      "--data-dir",  dataDir.string(), "--script", settings.script};
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int failed =
-        posix_spawn(&child, settings.game.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return failed ? -1 : child;
+    return SpawnQuiet({settings.game, "--headless", "--seed", "1", "--data-dir", dataDir.string(),
+                       "--script", settings.script});
 }
 
 // A whole run, to learn how long the script takes; -1 when it failed.
@@ -224,8 +221,8 @@ bool ParseSettings(const std::vector<std::string>& arguments, const char* self, 
             exitCode = 0;
             return false;
         }
-        if (word == "--verbose") {
-            settings.verbose = true;
+        if (word == "--verbose" || word == "--sim") {
+            (word == "--sim" ? settings.sim : settings.verbose) = true;
             continue;
         }
         if (i + 1 >= arguments.size()) {
@@ -240,6 +237,9 @@ bool ParseSettings(const std::vector<std::string>& arguments, const char* self, 
             settings.game = value;
         } else if (word == "--runs" && number(value, 1, n)) {
             settings.runs = static_cast<int>(n);
+            settings.runsGiven = true;
+        } else if (word == "--seconds" && number(value, 1, n)) {
+            settings.seconds = static_cast<double>(n);
         } else if (word == "--seed" && number(value, 0, n)) {
             settings.seed = static_cast<uint32_t>(n);
         } else if (word == "--units" && value.find('=') != std::string::npos &&
@@ -251,13 +251,17 @@ bool ParseSettings(const std::vector<std::string>& arguments, const char* self, 
             return false;
         }
     }
-    if (settings.script.empty()) {
-        std::cerr << "roadstop-crashcheck: --script is needed (see --help)\n";
+    if (settings.script.empty() == !settings.sim) {
+        std::cerr << "roadstop-crashcheck: one of --script or --sim is needed (see --help)\n";
         return false;
     }
+    const fs::path here = fs::absolute(self).parent_path();
     if (settings.game.empty())
         settings.game =
-            (fs::absolute(self).parent_path().parent_path() / "app" / "roadstop").string();
+            (settings.sim ? here / "roadstop-sim" : here.parent_path() / "app" / "roadstop")
+                .string();
+    if (settings.sim && !settings.runsGiven)
+        settings.runs = SimKillSettings{}.runs;
     if (!fs::exists(settings.game)) {
         std::cerr << "roadstop-crashcheck: there is no game at " << settings.game
                   << " (give it with --game)\n";
@@ -271,6 +275,13 @@ int Run(const std::vector<std::string>& arguments, const char* self) {
     int exitCode = 2;
     if (!ParseSettings(arguments, self, settings, exitCode))
         return exitCode;
+    if (settings.sim) {
+        return RunSimKills({.sim = settings.game,
+                            .runs = settings.runs,
+                            .seconds = settings.seconds,
+                            .seed = settings.seed,
+                            .verbose = settings.verbose});
+    }
     const fs::path dataDir =
         fs::temp_directory_path() / ("roadstop-crashcheck-" + std::to_string(getpid()));
     const double whole = TimeWholeRun(settings, dataDir);
@@ -291,9 +302,7 @@ int Run(const std::vector<std::string>& arguments, const char* self) {
             std::cerr << "roadstop-crashcheck: cannot start " << settings.game << "\n";
             return 1;
         }
-        std::this_thread::sleep_for(std::chrono::duration<double>(after));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
+        KillAfter(child, after);
         if (StopRequested()) {
             fs::remove_all(dataDir);
             std::cout << "stopped after " << run + 1 << " killed runs; " << held << " held\n";

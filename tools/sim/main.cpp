@@ -13,6 +13,7 @@
 #include "app/options.h"
 #include "frame/game_stats.h"
 #include "platform/prefs.h"
+#include "tools/checks/station_invariants.h"
 #include "tools/sim/sim_player.h"
 
 namespace rs {
@@ -47,15 +48,21 @@ std::string Help() {
            "there, orders fuel on the office computer when the tank runs low (refusing a car\n"
            "the tank cannot fill meanwhile), and between cars works the store: it serves the\n"
            "shoppers at the counter, shelves delivered boxes and reorders goods that run low.\n\n"
-           "  --report FILE.json  write the report to FILE (default: standard output)\n" +
+           "  --report FILE.json  write the report to FILE (default: standard output)\n"
+           "  --invariants        check at every frame that each car has one outcome, that\n"
+           "                      coins, fuel and store cash are never negative and that the\n"
+           "                      money matches what was counted; fail at the first breach\n" +
            GameOptionsHelp("roadstop-sim").substr(GameOptionsHelp("roadstop-sim").find("\n\n") + 2);
 }
 
 int Run(const std::vector<std::string>& arguments) {
     std::vector<std::string> rest;
     std::string reportFile;
+    bool invariants = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--report") {
+        if (arguments[i] == "--invariants") {
+            invariants = true;
+        } else if (arguments[i] == "--report") {
             if (i + 1 >= arguments.size()) {
                 std::cerr << "roadstop-sim: --report needs a file name\n";
                 return 2;
@@ -98,12 +105,22 @@ int Run(const std::vector<std::string>& arguments) {
         DontDestroyOnLoad(holder);
         player = &holder.AddComponent<SimPlayer>();
     }
+    StationInvariants* checks = nullptr;
+    if (invariants) {
+        GameObject& holder = GameObject::Create("StationInvariants");
+        DontDestroyOnLoad(holder);
+        checks = &holder.AddComponent<StationInvariants>();
+    }
 
     auto wallStart = std::chrono::steady_clock::now();
     int result = session->RunHeadless(options.seconds);
     double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     result = session->Finish(result);
+    if (checks && !checks->violation().empty()) {
+        std::cerr << "roadstop-sim: " << checks->violation() << "\n";
+        result = 1;
+    }
 
     nlohmann::json report;
     report["game_seconds"] = engine.clock().time();
