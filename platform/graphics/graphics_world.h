@@ -24,7 +24,16 @@ class Outline;
 template <class T>
 class ComponentList {
   public:
-    void Add(T* component) { entries_.emplace_back(component); }
+    // A run without a renderer never walks the list, so it is swept here too,
+    // each time it has doubled since the last sweep: made and destroyed
+    // components (delivered units, cars) would otherwise pile up for good.
+    void Add(T* component) {
+        if (entries_.size() >= 2 * sweptSize_ + 64) {
+            std::erase_if(entries_, [](const Ref<T>& ref) { return !ref; });
+            sweptSize_ = entries_.size();
+        }
+        entries_.emplace_back(component);
+    }
 
     // Calls `visit` with every live component; forgets the destroyed ones.
     template <class Fn>
@@ -42,6 +51,9 @@ class ComponentList {
             std::erase_if(entries_, [](const Ref<T>& ref) { return !ref; });
     }
 
+    // Entries held, destroyed ones not yet swept included.
+    size_t size() const { return entries_.size(); }
+
     std::vector<T*> Live() {
         std::vector<T*> live;
         ForEach([&](T& component) { live.push_back(&component); });
@@ -50,6 +62,7 @@ class ComponentList {
 
   private:
     std::vector<Ref<T>> entries_;
+    size_t sweptSize_ = 0;
 };
 
 // Lighting that belongs to the whole scene rather than to one light.

@@ -549,7 +549,7 @@ std::vector<const Product*> StorePlayer::GoodsToOrder() const {
         if (!good || good->productType != ProductType::Product)
             continue;
         // Reordered at half a box.
-        if (UnitsOf(*good) * 2 > UnitPositionsIn(*good))
+        if (UnitsOf(*good) * 2 > good->totalUnitsInShelf)
             continue;
         const float price = PurchaseCard::BoxPrice(*good);
         if (price > budget)
