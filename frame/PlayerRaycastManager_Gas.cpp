@@ -16,6 +16,7 @@
 #include "frame/GamePlayHandler_Gas.h"
 #include "frame/UIHANDLER_Gas.h"
 #include "frame/instance_rules.h"
+#include "frame/lost_customers.h"
 #include "frame/pref_keys.h"
 #include "frame/scene_objects.h"
 #include "guidance/PathHandler_Gas.h"
@@ -419,6 +420,9 @@ void PlayerRaycastManager_Gas::NoThanks() {
     if (customer)
         SetShown(customer->TimerImage, false);
     SetShown(RewardVideoPannel, false);
+    if (customer && !customer->DealDone)
+        CustomerLost(LostCustomer::WalkIn, LossCause::OutOfStock,
+                     std::string("Walk-in sent away: ") + LossCause::OutOfStock);
     if (customer)
         customer->DealDone = true;
     if (UIHANDLER_Gas* hud = UIHANDLER_Gas::instance.get())
