@@ -12,6 +12,7 @@
 #include "forecourt/ShopItemBuyingManager_Gas.h"
 #include "forecourt/WaterModeUnlockHandler_Gas.h"
 #include "frame/AudioClipsSource_Gas.h"
+#include "frame/ComfortSettings.h"
 #include "frame/ComputerManager_Gas.h"
 #include "frame/GamePlayHandler_Gas.h"
 #include "frame/UIHANDLER_Gas.h"
@@ -205,7 +206,7 @@ void PlayerRaycastManager_Gas::LookAtShopItem(GameObject& hit) {
 
 void PlayerRaycastManager_Gas::SetCrossHair(const Color& color) {
     if (CrossHair)
-        CrossHair->color = color;
+        CrossHair->color = ComfortSettings::CrosshairTint(color);
 }
 
 void PlayerRaycastManager_Gas::SetCrossHairSize(const Vec2& size) {

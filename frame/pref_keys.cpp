@@ -47,6 +47,15 @@ constexpr std::array kFixedKeys = {
     KnownKey{Keys::FirstTimeBuy, PrefType::Int},
     KnownKey{Keys::Agree, PrefType::Int},
     KnownKey{Keys::SoundsSetting, PrefType::Text},
+    KnownKey{Keys::MusicVolume, PrefType::Float},
+    KnownKey{Keys::SoundVolume, PrefType::Float},
+    KnownKey{Keys::LookSensitivity, PrefType::Float},
+    KnownKey{Keys::InvertLook, PrefType::Int},
+    KnownKey{Keys::FieldOfView, PrefType::Float},
+    KnownKey{Keys::HudTextScale, PrefType::Float},
+    KnownKey{Keys::CrosshairShape, PrefType::Int},
+    KnownKey{Keys::CrosshairColours, PrefType::Int},
+    KnownKey{Keys::TapToFill, PrefType::Int},
     KnownKey{Keys::TotalContainers, PrefType::Int},
     KnownKey{Keys::TotalBoxes, PrefType::Int},
     KnownKey{Keys::LicensesNumber, PrefType::Int},
@@ -58,7 +67,7 @@ constexpr std::array kFixedKeys = {
 // Keys made of a prefix and a number, all int.
 constexpr std::array kIndexedPrefixes = {
     Keys::VendingMachineUnlockPrefix, Keys::VendingMachineCoinsPrefix, Keys::PictureUnlockPrefix,
-    Keys::PaintWatchedPrefix,         Keys::PaintPackPrefix,
+    Keys::PaintWatchedPrefix,         Keys::PaintPackPrefix,           Keys::KeyBindingPrefix,
 };
 
 bool IsNumber(std::string_view text) {
