@@ -13,6 +13,7 @@
 #include "frame/UIHANDLER_Gas.h"
 #include "frame/game_stats.h"
 #include "frame/instance_rules.h"
+#include "frame/lost_customers.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
 #include "frame/saved_value.h"
@@ -240,6 +241,7 @@ void CarManager_Gas::PlayerGetOut() {
 }
 
 Routine CarManager_Gas::Countdown() {
+    const float waitingSince = Time::time();
     co_await Wait(1);
     while (TimeToWait > 0) {
         TimeToWait -= 1;
@@ -251,12 +253,29 @@ Routine CarManager_Gas::Countdown() {
     PlayerGetIn();
     SetTaskLine("Car Has Left U");
     GameStats::Count(GameStats::CarsLeftUnserved);
+    ReportLeft(Time::time() - waitingSince);
     SetShown(CarPetrolFiller, false);
     ChangeRp(-kLeavePenaltyRp);
     SetShown(WaitingBadge(), false);
     // Nobody will wash this car now, so the next wash customer may come.
     if (WashingCar)
         ReleaseWashSlot();
+}
+
+void CarManager_Gas::ReportLeft(float waited) const {
+    if (WashingCar) {
+        CustomerLost(LostCustomer::Car, LossCause::NoOneAtWash,
+                     "Wash car " + LeftAfter(waited, LossCause::NoOneAtWash));
+        return;
+    }
+    const GasStationManager_Gas* pump = GasStationManager_Gas::instance.get();
+    if (const int shortBy = pump ? pump->UnitsShortFor(*this) : 0; shortBy > 0) {
+        CustomerLost(LostCustomer::Car, LossCause::TankShort,
+                     "Car " + LeftAfter(waited, TankShortBy(shortBy)));
+        return;
+    }
+    CustomerLost(LostCustomer::Car, LossCause::NoOneAtPump,
+                 "Car " + LeftAfter(waited, LossCause::NoOneAtPump));
 }
 
 void CarManager_Gas::PlayerGetIn() {

@@ -66,6 +66,8 @@ class CarManager_Gas : public RoadVehicle {
 
   private:
     Routine Countdown();
+    // Tells the feed and the counts why the driver gave up after `waited` seconds.
+    void ReportLeft(float waited) const;
     void ArriveInBay(const Collider& bay);
     // Rolls on until the whole hull stands in the bay, then stands and lets the driver out.
     void PullIn();

@@ -7,6 +7,7 @@
 #include "forecourt/ShopPositionManager_Gas.h"
 #include "frame/UIHANDLER_Gas.h"
 #include "frame/instance_rules.h"
+#include "frame/lost_customers.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
 #include "frame/saved_value.h"
@@ -228,6 +229,7 @@ void CustomerHandler_Gas::PatienceAtCounter() {
 }
 
 Routine CustomerHandler_Gas::Countdown() {
+    const float waitingSince = Time::time();
     co_await Wait(1);
     while (TimeToWait > 0 && !DealDone) {
         TimeToWait -= 1;
@@ -238,6 +240,10 @@ Routine CustomerHandler_Gas::Countdown() {
         co_return;
     DealDone = true;
     SetTaskLine("Customer Has Left U");
+    const char* why =
+        SavedInt(Keys::ShopStock) < 1 ? LossCause::OutOfStock : LossCause::NoOneAtCounter;
+    CustomerLost(LostCustomer::WalkIn, why,
+                 "Walk-in " + LeftAfter(Time::time() - waitingSince, why));
     ChangeRp(-kLeavePenaltyRp);
     SetShown(WaitingBadge(), false);
 }

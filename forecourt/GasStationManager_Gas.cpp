@@ -11,6 +11,7 @@
 #include "frame/UIHANDLER_Gas.h"
 #include "frame/game_stats.h"
 #include "frame/instance_rules.h"
+#include "frame/lost_customers.h"
 #include "frame/pref_keys.h"
 #include "frame/progress.h"
 #include "frame/saved_value.h"
@@ -96,6 +97,12 @@ void GasStationManager_Gas::FillPetroll() {
     ordered_ = true;
     petrolfillingstart = true;
     Invoke([this] { ShowPannel(); }, 1);
+}
+
+int GasStationManager_Gas::UnitsShortFor(const CarManager_Gas& car) const {
+    if (customer_.get() != &car || ordered_)
+        return 0;
+    return std::max(0, static_cast<int>(std::lround(PetrolToFill)) - SavedInt(Keys::Petrol));
 }
 
 void GasStationManager_Gas::SetFullScreen(bool panelOpen) {
@@ -310,6 +317,8 @@ void GasStationManager_Gas::ServeCar(CarManager_Gas& customer) {
         // A car whose patience already ran out has been sent away and paid
         // its penalty; refusing it again must not charge the player twice.
         if (customer.IsWaiting()) {
+            CustomerLost(LostCustomer::RefusedCar, LossCause::TankShort,
+                         "Car refused: " + TankShortBy(UnitsShortFor(customer)));
             // Its countdown would otherwise send it away a second time.
             customer.StopAllRoutines();
             customer.EndVisit(CarManager_Gas::Visit::Refused);

@@ -94,6 +94,10 @@ class GasStationManager_Gas : public Behaviour {
     // Starts the truck's delivery; one already running goes on alone.
     void GasFill();
 
+    // Units the tank lacks for the order drawn for `car` while its short-tank
+    // offer stands; 0 when no such offer is open for it.
+    int UnitsShortFor(const CarManager_Gas& car) const;
+
   private:
     void ServeCar(CarManager_Gas& customer);
     // The fuel car that has arrived in the bay and not yet been dealt with.

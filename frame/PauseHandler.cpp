@@ -2,6 +2,7 @@
 #include "ads/AdmobAdsManager.h"
 
 #include "frame/AudioClipsSource_Gas.h"
+#include "platform/engine.h"
 #include "platform/time.h"
 
 namespace rs {
@@ -25,6 +26,15 @@ void PauseHandler::Pause() {
     PlayClick();
     Time::setTimeScale(0);
     SetPanelShown(pausePanel, true);
+}
+
+void PauseHandler::Update() {
+    if (!Engine::Current().input().GetKeyDown(KeyCode::Pause))
+        return;
+    if (pausePanel && pausePanel->activeSelf())
+        Resume();
+    else
+        Pause();
 }
 
 void PauseHandler::Resume() {

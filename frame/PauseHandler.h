@@ -1,6 +1,6 @@
 #pragma once
 // A plain pause panel: shows it and stops game time, or hides it and lets
-// time run again.
+// time run again. The pause key (a gamepad's start button) does either.
 
 #include "platform/game_object.h"
 
@@ -12,6 +12,7 @@ class PauseHandler : public Behaviour {
 
     void Pause();
     void Resume();
+    void Update() override;
 };
 
 }  // namespace rs

@@ -12,10 +12,12 @@
 #include "forecourt/ShopItemBuyingManager_Gas.h"
 #include "forecourt/WaterModeUnlockHandler_Gas.h"
 #include "frame/AudioClipsSource_Gas.h"
+#include "frame/ComfortSettings.h"
 #include "frame/ComputerManager_Gas.h"
 #include "frame/GamePlayHandler_Gas.h"
 #include "frame/UIHANDLER_Gas.h"
 #include "frame/instance_rules.h"
+#include "frame/lost_customers.h"
 #include "frame/pref_keys.h"
 #include "frame/saved_value.h"
 #include "frame/scene_objects.h"
@@ -205,7 +207,7 @@ void PlayerRaycastManager_Gas::LookAtShopItem(GameObject& hit) {
 
 void PlayerRaycastManager_Gas::SetCrossHair(const Color& color) {
     if (CrossHair)
-        CrossHair->color = color;
+        CrossHair->color = ComfortSettings::CrosshairTint(color);
 }
 
 void PlayerRaycastManager_Gas::SetCrossHairSize(const Vec2& size) {
@@ -420,6 +422,9 @@ void PlayerRaycastManager_Gas::NoThanks() {
     if (customer)
         SetShown(customer->TimerImage, false);
     SetShown(RewardVideoPannel, false);
+    if (customer && !customer->DealDone)
+        CustomerLost(LostCustomer::WalkIn, LossCause::OutOfStock,
+                     std::string("Walk-in sent away: ") + LossCause::OutOfStock);
     if (customer)
         customer->DealDone = true;
     if (UIHANDLER_Gas* hud = UIHANDLER_Gas::instance.get())

@@ -18,6 +18,7 @@ bool ParseSoundSetting(std::string_view text) {
 void SoundManager_Gas::Awake() {
     _FGAudioSource = &gameObject().AddComponent<AudioSource>();
     _BGAudioSource = &gameObject().AddComponent<AudioSource>();
+    _BGAudioSource->setMusic(true);
     _soundEnabled =
         ParseSoundSetting(SavedText(kSoundsSettingKey, _soundEnabled ? "True" : "False"));
     _BGAudioSource->setVolume(1);

@@ -1,5 +1,7 @@
 #include "frame/game_stats.h"
 
+#include "frame/lost_customers.h"
+
 namespace rs::GameStats {
 namespace {
 template <class T>
@@ -60,6 +62,7 @@ const std::map<std::string, int, std::less<>>& All() {
 void Reset() {
     Counts().clear();
     AmountTotals().clear();
+    ResetCustomerLosses();
 }
 
 }  // namespace rs::GameStats

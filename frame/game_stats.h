@@ -44,7 +44,7 @@ void Add(std::string_view what, double amount);
 double Amount(std::string_view what);
 const std::map<std::string, double, std::less<>>& Amounts();
 
-// Clears the counts and the amounts.
+// Clears the counts, the amounts and the lost customers (frame/lost_customers.h).
 void Reset();
 
 }  // namespace rs::GameStats

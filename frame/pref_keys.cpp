@@ -63,6 +63,16 @@ constexpr std::array kFixedKeys = {
     KnownKey{Keys::FirstTimeBuy, PrefType::Int, kSavedFlag},
     KnownKey{Keys::Agree, PrefType::Int, kSavedFlag},
     KnownKey{Keys::SoundsSetting, PrefType::Text, kAnyText},
+    // The comfort settings whose ranges live with the panel take them from it.
+    KnownKey{Keys::MusicVolume, PrefType::Float, {0, 1}},
+    KnownKey{Keys::SoundVolume, PrefType::Float, {0, 1}},
+    KnownKey{Keys::LookSensitivity, PrefType::Float, kAnyNumber},
+    KnownKey{Keys::InvertLook, PrefType::Int, kSavedFlag},
+    KnownKey{Keys::FieldOfView, PrefType::Float, kAnyNumber},
+    KnownKey{Keys::HudTextScale, PrefType::Float, kAnyNumber},
+    KnownKey{Keys::CrosshairShape, PrefType::Int, kCount},
+    KnownKey{Keys::CrosshairColours, PrefType::Int, kCount},
+    KnownKey{Keys::TapToFill, PrefType::Int, kSavedFlag},
     KnownKey{Keys::TotalContainers, PrefType::Int, kCount},
     KnownKey{Keys::TotalBoxes, PrefType::Int, kCount},
     KnownKey{Keys::LicensesNumber, PrefType::Int, kCount},
@@ -82,6 +92,7 @@ constexpr std::array kIndexedPrefixes = {
     IndexedKey{Keys::PictureUnlockPrefix, kSavedFlag},
     IndexedKey{Keys::PaintWatchedPrefix, kCount},
     IndexedKey{Keys::PaintPackPrefix, kSavedFlag},
+    IndexedKey{Keys::KeyBindingPrefix, kCount},
 };
 
 bool IsNumber(std::string_view text) {

@@ -77,6 +77,18 @@ inline constexpr const char* FirstTimeBuy = "First Time Buy";  // three states, 
 // Settings and consent.
 inline constexpr const char* Agree = "agree";
 inline constexpr const char* SoundsSetting = "sounds_settings_key";  // text "True"/"False"
+// The comfort settings (frame/ComfortSettings.h); absent reads as the default.
+inline constexpr const char* MusicVolume = "MusicVolume";            // float 0..1, default 1
+inline constexpr const char* SoundVolume = "SoundVolume";            // float 0..1, default 1
+inline constexpr const char* LookSensitivity = "LookSensitivity";    // float, × the default
+inline constexpr const char* InvertLook = "InvertLook";              // int 0/1
+inline constexpr const char* FieldOfView = "FieldOfView";            // float, degrees
+inline constexpr const char* HudTextScale = "HudTextScale";          // float, × the default
+inline constexpr const char* CrosshairShape = "CrosshairShape";      // int, see ComfortSettings
+inline constexpr const char* CrosshairColours = "CrosshairColours";  // int, see ComfortSettings
+inline constexpr const char* TapToFill = "TapToFill";                // int 0/1
+inline constexpr const char* KeyBindingPrefix =
+    "KeyBinding";  // + the game key's code: the physical key
 
 // The store save.
 inline constexpr const char* TotalContainers = "TotalContainers";

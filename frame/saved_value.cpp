@@ -107,7 +107,10 @@ int SavedInt(std::string_view key) {
 }
 
 float SavedFloat(std::string_view key) {
-    SavedRange range = GameKeyRange(key).value_or(kAnyFloat);
+    return SavedFloat(key, GameKeyRange(key).value_or(kAnyFloat));
+}
+
+float SavedFloat(std::string_view key, SavedRange range) {
     range.least = std::max(range.least, kAnyFloat.least);
     range.most = std::min(range.most, kAnyFloat.most);
     return static_cast<float>(ReadNumber(key, PrefType::Float, range));

@@ -25,6 +25,8 @@ int SavedInt(std::string_view key);
 int SavedInt(std::string_view key, SavedRange range);
 // A finite number within the key's range; a key with none takes any finite number.
 float SavedFloat(std::string_view key);
+// Within a range the caller knows (a setting's slider).
+float SavedFloat(std::string_view key, SavedRange range);
 // The text, or `absent` when the key is missing or holds a number.
 std::string SavedText(std::string_view key, std::string_view absent = "");
 

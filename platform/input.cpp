@@ -43,6 +43,8 @@ void Input::InjectPointer(const Vec2& position) {
 }
 
 void Input::InjectTouch(int fingerId, TouchPhase phase, const Vec2& position) {
+    if (phase == TouchPhase::Began)
+        lastDevice_ = InputDevice::KeyboardAndPointer;
     pendingPointer_ = position;
     pendingTouches_.push_back({fingerId, position, {0, 0}, phase});
 }

@@ -3,6 +3,13 @@
 // window, the on-screen buttons and the tests all feed it through the same
 // Inject* calls; events take effect at the start of the next frame, so a key
 // pressed between frames reads as "down this frame" for exactly one frame.
+//
+// Keys of the keyboard come in as physical keys and are turned into the
+// game's key codes through the player's bindings, so everything that reads a
+// key follows a rebinding. A gamepad's buttons press fixed game keys and its
+// sticks walk ("Horizontal"/"Vertical") and look ("Look X"/"Look Y"). The
+// layer remembers which of the two was used last, for the labels that name
+// the buttons to press.
 
 #include <array>
 #include <string>
@@ -78,6 +85,8 @@ enum class KeyCode : int {
     LeftShift = 304,
     RightControl = 305,
     LeftControl = 306,
+    // The gamepad's start button: pauses the game.
+    Pause = 19,
     Mouse0 = 323,
     Mouse1 = 324,
     Mouse2 = 325,
@@ -85,6 +94,32 @@ enum class KeyCode : int {
 inline constexpr int kKeyCodeCount = 512;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+// A gamepad's buttons by where they sit (South is A on most pads).
+enum class PadButton {
+    South,
+    East,
+    West,
+    North,
+    LeftShoulder,
+    RightShoulder,
+    Start,
+    Back,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+};
+enum class PadStick { Left, Right };
+enum class InputDevice { KeyboardAndPointer, Gamepad };
+
+// The game key a pad button presses (use, back, the store's keys, pause), or None.
+KeyCode GameKeyOf(PadButton button);
+// The pad button that presses a game key, if one does.
+bool PadButtonFor(KeyCode key, PadButton& button);
+// Short names for labels: "E", "Esc", "Space", "F3"; "A", "B", "LB", "Start".
+std::string KeyName(KeyCode key);
+std::string PadButtonName(PadButton button);
 
 struct Touch {
     int fingerId = 0;
@@ -107,6 +142,32 @@ class Input {
     void InjectAxisDelta(std::string_view axis, float delta);
     void InjectPointer(const Vec2& position);
     void InjectTouch(int fingerId, TouchPhase phase, const Vec2& position);
+    // A key of the keyboard, turned into a game key through the bindings.
+    void InjectPhysicalKeyDown(KeyCode physical);
+    void InjectPhysicalKeyUp(KeyCode physical);
+    void InjectPadButton(PadButton button, bool down);
+    // A stick's position, −1…1 on each axis with up positive, held until the next.
+    void InjectPadStick(PadStick stick, Vec2 value);
+
+    // --- bindings (the settings) ---
+    // The physical key that presses `gameKey` from now on. A key already bound
+    // to another game key swaps with it, so no key presses two things and none
+    // is left without one. Binding a key to itself restores it.
+    void BindKey(KeyCode gameKey, KeyCode physical);
+    KeyCode BoundKey(KeyCode gameKey) const;
+    // The game key a physical key presses now (None for a key bound away).
+    KeyCode GameKeyFor(KeyCode physical) const;
+    void ClearBindings();
+    // Counts up on every change of a binding, for labels that show them.
+    int bindingsVersion() const { return bindingsVersion_; }
+    // The next physical key pressed is kept for TakeCapturedKey instead of
+    // reaching the game (the settings' "press a key"); the pad's back button
+    // gives Escape, which cancels.
+    void CaptureNextKey();
+    bool capturingKey() const { return capturing_; }
+    // The captured key once, then None.
+    KeyCode TakeCapturedKey();
+    InputDevice lastDevice() const { return lastDevice_; }
 
     // Applies what was injected since the last frame.
     void BeginFrame();
@@ -159,6 +220,19 @@ class Input {
     Vec2 pendingPointer_{0, 0};
     std::vector<Touch> touches_;
     std::vector<Touch> pendingTouches_;
+
+    struct Binding {
+        KeyCode gameKey;
+        KeyCode physical;
+    };
+    std::vector<Binding> bindings_;
+    // The game key each held physical key pressed, so its release matches
+    // even if the binding changed meanwhile.
+    std::vector<Binding> pressed_;
+    int bindingsVersion_ = 0;
+    bool capturing_ = false;
+    KeyCode captured_ = KeyCode::None;
+    InputDevice lastDevice_ = InputDevice::KeyboardAndPointer;
 };
 
 }  // namespace rs

@@ -1,6 +1,7 @@
 #include "render/sdl_input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rs {
 
@@ -83,6 +84,91 @@ int SdlInput::TouchIdFor(SDL_FingerID finger) {
     return id;
 }
 
+namespace {
+
+bool PadButtonFromSdl(Uint8 sdl, PadButton& button) {
+    switch (sdl) {
+        case SDL_CONTROLLER_BUTTON_A:
+            button = PadButton::South;
+            return true;
+        case SDL_CONTROLLER_BUTTON_B:
+            button = PadButton::East;
+            return true;
+        case SDL_CONTROLLER_BUTTON_X:
+            button = PadButton::West;
+            return true;
+        case SDL_CONTROLLER_BUTTON_Y:
+            button = PadButton::North;
+            return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            button = PadButton::LeftShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            button = PadButton::RightShoulder;
+            return true;
+        case SDL_CONTROLLER_BUTTON_START:
+            button = PadButton::Start;
+            return true;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            button = PadButton::Back;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            button = PadButton::DpadUp;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            button = PadButton::DpadDown;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            button = PadButton::DpadLeft;
+            return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            button = PadButton::DpadRight;
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A resting stick rarely reads exactly 0.
+constexpr float kStickDeadZone = 0.2f;
+
+}  // namespace
+
+float SdlInput::StickValue(Sint16 raw) {
+    const float value = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+    if (std::abs(value) < kStickDeadZone)
+        return 0;
+    // The live range starts at 0 just outside the dead zone.
+    const float live = (std::abs(value) - kStickDeadZone) / (1 - kStickDeadZone);
+    return value < 0 ? -live : live;
+}
+
+void SdlInput::EnableGamepads() {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        return;
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        OpenGamepad(i);
+}
+
+void SdlInput::OpenGamepad(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex))
+        return;
+    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (pad && std::find(pads_.begin(), pads_.end(), pad) == pads_.end())
+        pads_.push_back(pad);
+}
+
+void SdlInput::ReleasePad(Input& input) {
+    for (PadButton button : padHeld_)
+        input.InjectPadButton(button, false);
+    padHeld_.clear();
+    for (int stick = 0; stick < 2; ++stick) {
+        if (sticks_[stick] != Vec2(0, 0))
+            input.InjectPadStick(stick == 0 ? PadStick::Left : PadStick::Right, {0, 0});
+        sticks_[stick] = {0, 0};
+    }
+}
+
 bool SdlInput::TakeOverlayToggle() {
     bool toggled = overlayToggle_;
     overlayToggle_ = false;
@@ -90,9 +176,14 @@ bool SdlInput::TakeOverlayToggle() {
 }
 
 void SdlInput::ReleaseEverything(Input& input) {
-    for (KeyCode key : held_)
-        input.InjectKeyUp(key);
+    for (KeyCode key : held_) {
+        if (key >= KeyCode::Mouse0 && key <= KeyCode::Mouse2)
+            input.InjectKeyUp(key);
+        else
+            input.InjectPhysicalKeyUp(key);
+    }
     held_.clear();
+    ReleasePad(input);
     if (mouseTouching_) {
         input.InjectTouch(0, TouchPhase::Canceled, input.mousePosition());
         mouseTouching_ = false;
@@ -120,15 +211,65 @@ bool SdlInput::Handle(const SDL_Event& event, Input& input) {
             bool down = event.type == SDL_KEYDOWN;
             if (down) {
                 held_.insert(key);
-                input.InjectKeyDown(key);
+                input.InjectPhysicalKeyDown(key);
                 if (key == KeyCode::F3)
                     overlayToggle_ = true;
                 if (key == KeyCode::Escape)
                     looking_ = false;
             } else {
                 held_.erase(key);
-                input.InjectKeyUp(key);
+                input.InjectPhysicalKeyUp(key);
             }
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            OpenGamepad(event.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED: {
+            SDL_GameController* gone = SDL_GameControllerFromInstanceID(event.cdevice.which);
+            if (gone) {
+                std::erase(pads_, gone);
+                SDL_GameControllerClose(gone);
+            }
+            // A pad pulled out with a button down would hold it for ever.
+            ReleasePad(input);
+            return true;
+        }
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP: {
+            PadButton button;
+            if (!PadButtonFromSdl(event.cbutton.button, button))
+                return false;
+            const bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+            if (down)
+                padHeld_.insert(button);
+            else
+                padHeld_.erase(button);
+            input.InjectPadButton(button, down);
+            return true;
+        }
+        case SDL_CONTROLLERAXISMOTION: {
+            const float value = StickValue(event.caxis.value);
+            // SDL's sticks count down as positive; the game's up.
+            switch (event.caxis.axis) {
+                case SDL_CONTROLLER_AXIS_LEFTX:
+                    sticks_[0].x = value;
+                    break;
+                case SDL_CONTROLLER_AXIS_LEFTY:
+                    sticks_[0].y = -value;
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTX:
+                    sticks_[1].x = value;
+                    break;
+                case SDL_CONTROLLER_AXIS_RIGHTY:
+                    sticks_[1].y = -value;
+                    break;
+                default:
+                    return false;
+            }
+            const bool left = event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ||
+                              event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY;
+            input.InjectPadStick(left ? PadStick::Left : PadStick::Right, sticks_[left ? 0 : 1]);
             return true;
         }
         case SDL_MOUSEMOTION: {

@@ -76,6 +76,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     engine.System<AudioSystem>().AttachDevice(OpenSdlAudioDevice());
 
     SdlInput input;
+    input.EnableGamepads();
     auto refreshSizes = [&] {
         int windowWidth, windowHeight, framebufferWidth, framebufferHeight;
         window.windowSize(windowWidth, windowHeight);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/game_stats.h"
+#include "frame/lost_customers.h"
 #include "platform/animation/animator.h"
 #include "platform/log.h"
 #include "platform/navigation/nav_mesh.h"
@@ -161,6 +162,8 @@ void Customer::Entering(CustomerHandler& handler) {
     }
     if (StockedSlots().empty()) {
         GameStats::Count(GameStats::ShoppersLeftUnpaid);
+        CustomerLost(LostCustomer::Shopper, LossCause::NothingOnShelves,
+                     std::string("Shopper left: ") + LossCause::NothingOnShelves);
         Done = true;
         Forget(handler.customers, *this);
         Destroy(gameObject());
@@ -391,8 +394,13 @@ void Customer::Leaving(CustomerHandler& handler) {
     if (!TargetIsAt(at)) {
         SetTarget(at);
     } else if (CheckDestinationReached(at)) {
-        if (!Purchased)
+        if (!Purchased) {
             GameStats::Count(GameStats::ShoppersLeftUnpaid);
+            // Nothing was stocked when it came in, or what it came for went on the way.
+            const char* why =
+                randomAmmount == 0 ? LossCause::NothingOnShelves : LossCause::ShelvesRanDry;
+            CustomerLost(LostCustomer::Shopper, why, std::string("Shopper left: ") + why);
+        }
         Done = true;
         Forget(handler.customers, *this);
         Destroy(gameObject(), kLeftStoreLifetime);

@@ -18,8 +18,10 @@ struct Voice {
     ObjectId source;
     AudioClipPtr clip;
     double position = 0;  // in frames of the clip, fractional while resampling
-    float volume = 1;     // as heard: source volume × one-shot scale, 0 while muted
+    float volume = 1;     // as heard: source volume × one-shot scale × channel, 0 while muted
     float volumeScale = 1;
+    float sourceVolume = 1;  // the source's own, 0 while muted
+    bool music = false;      // on the music channel, else on the effects channel
     bool loop = false;
     bool main = false;
     bool finished = false;

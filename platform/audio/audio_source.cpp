@@ -54,7 +54,8 @@ void AudioSource::PushLevel() {
 void AudioSource::Play() {
     if (!clip_ || !isActiveAndEnabled())
         return;
-    Engine::Current().System<AudioSystem>().StartVoice(id(), clip_, heardVolume(), 1, loop_, true);
+    Engine::Current().System<AudioSystem>().StartVoice(id(), clip_, heardVolume(), 1, loop_, true,
+                                                       music_);
 }
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
@@ -65,8 +66,8 @@ void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
     }
     if (!isActiveAndEnabled())
         return;
-    Engine::Current().System<AudioSystem>().StartVoice(id(), clip, heardVolume(),
-                                                       UnitRange(volumeScale), false, false);
+    Engine::Current().System<AudioSystem>().StartVoice(
+        id(), clip, heardVolume(), UnitRange(volumeScale), false, false, music_);
 }
 
 void AudioSource::Stop() {

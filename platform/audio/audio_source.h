@@ -30,6 +30,9 @@ class AudioSource : public Behaviour {
     // Play the clip whenever the source becomes active and enabled. Off by default.
     bool playOnAwake() const { return playOnAwake_; }
     void setPlayOnAwake(bool play) { playOnAwake_ = play; }
+    // Music sources follow the player's music volume, the others the sound volume.
+    bool music() const { return music_; }
+    void setMusic(bool music) { music_ = music; }
 
     // Starts the clip from the beginning on the main voice, replacing what it played.
     void Play();
@@ -55,6 +58,7 @@ class AudioSource : public Behaviour {
     bool loop_ = false;
     bool mute_ = false;
     bool playOnAwake_ = false;
+    bool music_ = false;
 };
 
 }  // namespace rs

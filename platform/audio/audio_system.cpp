@@ -53,14 +53,16 @@ void AudioSystem::MakeRoomForVoice() {
 }
 
 void AudioSystem::StartVoice(ObjectId source, AudioClipPtr clip, float heardVolume,
-                             float volumeScale, bool loop, bool main) {
+                             float volumeScale, bool loop, bool main, bool music) {
     if (!clip)
         return;
     Voice voice;
     voice.id = nextVoiceId_++;
     voice.source = source;
     voice.volumeScale = volumeScale;
-    voice.volume = heardVolume * volumeScale;
+    voice.sourceVolume = heardVolume;
+    voice.music = music;
+    voice.volume = heardVolume * volumeScale * ChannelVolume(music);
     voice.loop = loop && main;
     voice.main = main;
     voice.startFrame = Time::frameCount();
@@ -89,10 +91,20 @@ void AudioSystem::UpdateSource(ObjectId source, float heardVolume, bool loop) {
     for (Voice& voice : voices_) {
         if (voice.source != source)
             continue;
-        voice.volume = heardVolume * voice.volumeScale;
+        voice.sourceVolume = heardVolume;
+        voice.volume = heardVolume * voice.volumeScale * ChannelVolume(voice.music);
         if (voice.main)
             voice.loop = loop;
     }
+}
+
+void AudioSystem::SetChannelVolumes(float music, float effects) {
+    auto unit = [](float value) { return value > 0 ? std::min(value, 1.0f) : 0.0f; };
+    std::lock_guard lock(mutex_);
+    musicVolume_ = unit(music);
+    effectsVolume_ = unit(effects);
+    for (Voice& voice : voices_)
+        voice.volume = voice.sourceVolume * voice.volumeScale * ChannelVolume(voice.music);
 }
 
 bool AudioSystem::IsPlaying(ObjectId source) const {

@@ -53,7 +53,7 @@ class AudioSystem : public EngineSystem, public AudioStream {
     // --- used by AudioSource ---
     // A main voice replaces the source's current main voice; one-shots add up.
     void StartVoice(ObjectId source, AudioClipPtr clip, float heardVolume, float volumeScale,
-                    bool loop, bool main);
+                    bool loop, bool main, bool music = false);
     void StopVoices(ObjectId source, bool mainOnly);
     // New volume (0 while muted) and loop flag for the source's voices.
     void UpdateSource(ObjectId source, float heardVolume, bool loop);
@@ -61,6 +61,12 @@ class AudioSystem : public EngineSystem, public AudioStream {
     // Seconds into the source's main voice; 0 when it has none.
     double MainVoiceTime(ObjectId source) const;
     void SeekMainVoice(ObjectId source, double seconds);
+
+    // The player's two volumes, 0..1: music sources and every other one.
+    // They apply at once to what sounds and to what starts after.
+    void SetChannelVolumes(float music, float effects);
+    float musicVolume() const { return musicVolume_; }
+    float effectsVolume() const { return effectsVolume_; }
 
     // --- what tests and the trace look at ---
     std::vector<Voice> Voices() const;
@@ -74,6 +80,7 @@ class AudioSystem : public EngineSystem, public AudioStream {
 
   private:
     void MakeRoomForVoice();
+    float ChannelVolume(bool music) const { return music ? musicVolume_ : effectsVolume_; }
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;  // guarded by mutex_, in the order they started
@@ -81,6 +88,8 @@ class AudioSystem : public EngineSystem, public AudioStream {
     std::unique_ptr<AudioDevice> device_;
     std::deque<PlayedClip> played_;
     uint64_t nextVoiceId_ = 1;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
 };
 
 }  // namespace rs

@@ -104,8 +104,13 @@ void FirstPersonController::LookAt(const Vec3& worldPoint) {
 void FirstPersonController::Look() {
     const Input& input = Engine::Current().input();
     const Vec2 drag = WorldDrag() * touchLookSensitivity;
-    const float yaw = input.GetAxis("Mouse X") * lookSensitivity + drag.x;
-    const float pitch = input.GetAxis("Mouse Y") * lookSensitivity + drag.y;
+    const float stick = stickLookSpeed * Time::deltaTime();
+    const float yaw =
+        input.GetAxis("Mouse X") * lookSensitivity + drag.x + input.GetAxis("Look X") * stick;
+    float pitch =
+        input.GetAxis("Mouse Y") * lookSensitivity + drag.y + input.GetAxis("Look Y") * stick;
+    if (invertLook)
+        pitch = -pitch;
     if (yaw != 0 || pitch != 0)
         Turn(yaw, pitch);
 }

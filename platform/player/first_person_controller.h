@@ -1,10 +1,10 @@
 #pragma once
 // The player's body: walked by the "Horizontal"/"Vertical" axes relative to
 // where the player faces, turned by "Mouse X" (yaw, on this object) and
-// "Mouse Y" (pitch, on the camera pivot child) or by a finger dragged over the
-// world (a touch that began on no on-screen control), held on the ground by gravity,
-// stepping up kerbs and sliding along walls. Switching the behaviour off (the
-// store counter does) leaves the player standing where they are.
+// "Mouse Y" (pitch, on the camera pivot child), by a gamepad's look stick
+// ("Look X", "Look Y", held) or by a finger dragged over the world (a touch that began on no
+// on-screen control), held on the ground by gravity, stepping up kerbs and sliding along walls.
+// Switching the behaviour off (the store counter does) leaves the player standing where they are.
 //
 // The body is a CapsuleCollider on this object (one of 0.3 m radius and 1.8 m
 // height, feet at the origin, is added if there is none). It has no Rigidbody:
@@ -32,6 +32,8 @@ class FirstPersonController : public Behaviour {
     float walkSpeed = 3.5f;              // metres per second at full stick
     float lookSensitivity = 2.0f;        // degrees per unit of "Mouse X"/"Mouse Y"
     float touchLookSensitivity = 0.15f;  // degrees per pixel a finger drags over the world
+    float stickLookSpeed = 120.0f;       // degrees per second at a full "Look X"/"Look Y" stick
+    bool invertLook = false;             // up looks down, for players used to flying
     float maxPitch = 80.0f;              // degrees up and down
     float stepHeight = 0.3f;             // kerbs up to this height are stepped onto
     float slopeLimit = 45.0f;            // degrees; steeper ground is a wall

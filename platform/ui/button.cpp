@@ -35,14 +35,18 @@ void KeyButton::Release() {
 }
 
 void HoldButton::OnPointerDown(Vec2) {
-    if (held_)
+    if (held_) {
+        if (latching)
+            Release();
         return;
+    }
     held_ = true;
     onPress.Invoke();
 }
 
 void HoldButton::OnPointerUp(Vec2) {
-    Release();
+    if (!latching)
+        Release();
 }
 
 void HoldButton::OnDisable() {

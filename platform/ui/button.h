@@ -39,11 +39,14 @@ class KeyButton : public Button {
 
 // A button that reports being held: pressed when a finger goes down on it,
 // released when the finger lifts (wherever it is) or the button goes away.
-// The pump's fill button is one: fuel runs while it is held.
+// The pump's fill button is one: fuel runs while it is held. A latching one
+// (for players who cannot hold a button long) is pressed by one tap and
+// released by the next, or when it goes away.
 class HoldButton : public Button {
   public:
     UiEvent<> onPress;
     UiEvent<> onRelease;
+    bool latching = false;
 
     bool held() const { return held_; }
 

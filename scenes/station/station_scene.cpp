@@ -15,6 +15,7 @@
 #include "scenes/station/store_placement.h"
 #include "scenes/station/store_shoppers.h"
 #include "scenes/station/store_tutorial.h"
+#include "scenes/station/why_they_left_feed.h"
 
 namespace rs {
 
@@ -38,6 +39,7 @@ void BuildStationScene(Scene&) {
     Ref<Camera> minimap = BuildSunAndMinimap();
     parts.player = BuildPlayer();
     parts.hud = BuildHud();
+    BuildWhyTheyLeftFeed(parts.hud.hud->transform());
     parts.startingAnimation = BuildOpeningSequence(parts.hud, minimap);
     BuildGuidance(parts);
     WireManagers(parts);

@@ -11,6 +11,7 @@
 #include "frame/pref_keys.h"
 #include "platform/prefs.h"
 #include "shop_fixture.h"
+#include "support/lost_customer_feed.h"
 #include "support/station_test.h"
 
 namespace rs {
@@ -227,6 +228,7 @@ TEST_F(ShopCustomers, with_no_stock_a_customer_skips_the_shelves_and_waits_at_th
 
 TEST_F(ShopCustomers, an_unserved_customer_leaves_after_its_patience_for_10_rp_and_is_counted_out) {
     Prefs::SetInt(Keys::ShopStock, 0);
+    WhyTheyLeftFeed& feed = testing::MakeLostCustomerFeed();
     CustomerHandler_Gas& customer = AtCounter();
     Ref<CustomerHandler_Gas> watched = &customer;
     runFor(customer.TotalTime / 2);
@@ -238,6 +240,10 @@ TEST_F(ShopCustomers, an_unserved_customer_leaves_after_its_patience_for_10_rp_a
     runFor(0.2);
     EXPECT_TRUE(customer.DealDone);
     EXPECT_EQ(taskText->text(), "Customer Has Left U");
+    EXPECT_EQ(feed.Shown(),
+              std::vector<std::string>{"Walk-in left after " +
+                                       std::to_string(static_cast<int>(customer.TotalTime) + 1) +
+                                       " s: the shop is out of stock"});
     EXPECT_EQ(Prefs::GetInt(Keys::Rp), 40);
     EXPECT_FALSE(waitingBadge->activeSelf());
     EXPECT_FALSE(customer.TimerImage->activeSelf());
@@ -263,6 +269,7 @@ TEST_F(ShopCustomers, a_deal_stops_the_patience_and_keeps_the_customer_at_the_co
 // must not run out later and cost RP for a customer already gone.
 TEST_F(ShopCustomers, declining_the_stock_offer_sends_the_customer_away_without_a_penalty) {
     Prefs::SetInt(Keys::ShopStock, 0);
+    WhyTheyLeftFeed& feed = testing::MakeLostCustomerFeed();
     CustomerHandler_Gas& customer = AtCounter();
     Ref<CustomerHandler_Gas> watched = &customer;
     runFor(customer.TotalTime - 3);  // the player thought it over
@@ -277,6 +284,8 @@ TEST_F(ShopCustomers, declining_the_stock_offer_sends_the_customer_away_without_
     ASSERT_TRUE(watched) << "still walking to the exit when its patience would have run out";
     EXPECT_EQ(Prefs::GetInt(Keys::Rp), 50);
     EXPECT_NE(taskText->text(), "Customer Has Left U");
+    EXPECT_EQ(feed.Shown(), std::vector<std::string>{"Walk-in sent away: the shop is out of stock"})
+        << "one line, not a second when the patience would have run out";
 }
 
 TEST_F(ShopCustomers,

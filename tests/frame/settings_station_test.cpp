@@ -20,11 +20,7 @@ using testing::StationTest;
 class SettingsStationTest : public StationTest {
   protected:
     void SetUp() override {
-        for (const char* key :
-             {Keys::FirstAnimation, Keys::BasketOrder, Keys::FirstTask, Keys::BarCodeOrder,
-              Keys::SecondTask, Keys::ThirdTask, Keys::AllTask}) {
-            Prefs::SetInt(key, 1);
-        }
+        FinishTasks();
         ClearApplicationQuitRequest();
         start();
         sound = SoundManager_Gas::Instance();

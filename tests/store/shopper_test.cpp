@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/WhyTheyLeftFeed.h"
 #include "platform/animation/animator.h"
 #include "store/CharacterSelecter.h"
 #include "store/DoorScript.h"
@@ -185,6 +186,8 @@ TEST_F(ShopperStation, a_shopper_that_starts_while_nothing_is_stocked_is_gone_at
     runFrames(1);
     EXPECT_FALSE(shopper);
     EXPECT_TRUE(handler().customers.empty());
+    EXPECT_EQ(WhyTheyLeftFeed::instance->Shown(),
+              std::vector<std::string>{"Shopper left: nothing on the shelves"});
 }
 
 TEST_F(ShopperStation, a_shopper_whose_last_unit_was_sold_while_it_walked_in_is_gone_at_once) {
@@ -204,7 +207,7 @@ class ShopperLeaving : public ShopperStation {
   protected:
     // Both roads out that skip the queue: back through the entrance and gone
     // 5 s after, never queued, never paid.
-    void ExpectLeftWithoutQueueing(Customer& shopper) {
+    void ExpectLeftWithoutQueueing(Customer& shopper, const std::string& feedLine) {
         Ref<Customer> alive = &shopper;
         bool queued = false;
         const double out = RunUntil(
@@ -218,6 +221,7 @@ class ShopperLeaving : public ShopperStation {
         EXPECT_EQ(Payment(shopper), nullptr);
         EXPECT_LT(Ground(shopper.transform().position(), handler().enterPoint->position()), 1.0f);
         EXPECT_TRUE(handler().customers.empty());
+        EXPECT_EQ(WhyTheyLeftFeed::instance->Shown(), std::vector<std::string>{feedLine});
         runFor(5.1);
         EXPECT_FALSE(alive);
     }
@@ -236,7 +240,7 @@ TEST_F(ShopperLeaving,
     EXPECT_EQ(shopper.products.size(), 1u);
     EXPECT_EQ(slot(0).itemsAvailable, 0);
     EXPECT_TRUE(stock().availableProducts.empty());
-    ExpectLeftWithoutQueueing(shopper);
+    ExpectLeftWithoutQueueing(shopper, "Shopper left: the shelves ran dry");
 }
 
 TEST_F(ShopperLeaving, a_shopper_with_nothing_to_buy_leaves_instead_of_holding_the_queue) {
@@ -247,7 +251,7 @@ TEST_F(ShopperLeaving, a_shopper_with_nothing_to_buy_leaves_instead_of_holding_t
     ASSERT_EQ(shopper.randomAmmount, 0);
     ASSERT_GT(RunUntil([&] { return shopper.state != State::isEntering; }, kWalkLimit), 0);
     EXPECT_TRUE(shopper.products.empty());
-    ExpectLeftWithoutQueueing(shopper);
+    ExpectLeftWithoutQueueing(shopper, "Shopper left: nothing on the shelves");
 }
 
 TEST_F(ShopperStation, when_the_shopper_at_the_counter_has_paid_the_next_moves_up_to_the_counter) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "frame/pref_keys.h"
 #include "platform/prefs.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
@@ -20,6 +21,14 @@ class StationTest : public EngineTest {
     void start() {
         engine().scenes().LoadScene("GasStation");
         runFrames(1);
+    }
+    // Marks the opening tour and every task done, as an open station's store has them.
+    static void FinishTasks() {
+        for (const char* key :
+             {Keys::FirstAnimation, Keys::BasketOrder, Keys::FirstTask, Keys::BarCodeOrder,
+              Keys::SecondTask, Keys::ThirdTask, Keys::AllTask}) {
+            Prefs::SetInt(key, 1);
+        }
     }
     // Loads the station again, as a restart of the game does.
     void restart() { start(); }

@@ -183,5 +183,47 @@ TEST_F(SdlInputTest, should_look_with_a_finger_dragged_on_the_right_half) {
     EXPECT_FLOAT_EQ(input().GetAxis("Horizontal"), 0);
 }
 
+TEST_F(SdlInputTest,
+       a_gamepad_presses_the_game_keys_walks_with_its_left_stick_and_lets_go_when_unplugged) {
+    struct Press {
+        Uint8 sdl;
+        KeyCode key;
+    };
+    for (const Press& press : {Press{SDL_CONTROLLER_BUTTON_A, KeyCode::E},
+                               Press{SDL_CONTROLLER_BUTTON_B, KeyCode::Escape},
+                               Press{SDL_CONTROLLER_BUTTON_X, KeyCode::C},
+                               Press{SDL_CONTROLLER_BUTTON_START, KeyCode::Pause}}) {
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERBUTTONDOWN;
+        event.cbutton.button = press.sdl;
+        send(event);
+        runFrames(1);
+        EXPECT_TRUE(input().GetKeyDown(press.key)) << static_cast<int>(press.sdl);
+        event.type = SDL_CONTROLLERBUTTONUP;
+        send(event);
+        runFrames(1);
+        EXPECT_FALSE(input().GetKey(press.key));
+    }
+    SDL_Event stick{};
+    stick.type = SDL_CONTROLLERAXISMOTION;
+    stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTY;
+    stick.caxis.value = -32767;  // pushed away from the player
+    send(stick);
+    SDL_Event held{};
+    held.type = SDL_CONTROLLERBUTTONDOWN;
+    held.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    send(held);
+    runFrames(1);
+    EXPECT_FLOAT_EQ(input().GetAxis("Vertical"), 1);
+    EXPECT_EQ(input().lastDevice(), InputDevice::Gamepad);
+    SDL_Event gone{};
+    gone.type = SDL_CONTROLLERDEVICEREMOVED;
+    send(gone);
+    runFrames(1);
+    EXPECT_FLOAT_EQ(input().GetAxis("Vertical"), 0);
+    EXPECT_FALSE(input().GetKey(KeyCode::E));
+    EXPECT_FLOAT_EQ(SdlInput::StickValue(3000), 0) << "inside the dead zone";
+}
+
 }  // namespace
 }  // namespace rs

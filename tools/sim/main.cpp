@@ -12,6 +12,7 @@
 #include "app/game_session.h"
 #include "app/options.h"
 #include "frame/game_stats.h"
+#include "frame/lost_customers.h"
 #include "platform/prefs.h"
 #include "tools/checks/station_invariants.h"
 #include "tools/sim/sim_player.h"
@@ -149,6 +150,12 @@ int Run(const std::vector<std::string>& arguments) {
     for (const auto& [what, amount] : GameStats::Amounts())
         counts[what] = amount;
     report["counts"] = counts;
+    // Who was lost and why, so a run shows what costs the station its customers.
+    nlohmann::json lost = nlohmann::json::object();
+    for (const auto& [who, causes] : CustomerLosses())
+        for (const auto& [cause, count] : causes)
+            lost[who][cause] = count;
+    report["lost_customers"] = lost;
     if (player)
         report["sim_player_stumbles"] = player->stumbles();
 
