@@ -12,6 +12,8 @@
 #include "frame/pref_keys.h"
 #include "frame/scene_objects.h"
 #include "guidance/PathHandler_Gas.h"
+#include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/tween.h"
 #include "platform/ui/button.h"
 
@@ -90,6 +92,24 @@ void GamePlayHandler_Gas::Start() {
     if (Prefs::GetInt(Keys::BarCodeOrder) == 1 && BarCodeScannerManager_Gas::instance) {
         SetShown(BarCodeScannerManager_Gas::instance->ShopBarCode, true);
     }
+}
+
+void GamePlayHandler_Gas::Update() {
+    if (!IsInvoking("StopAnimation"))
+        return;
+    const Input& input = Engine::Current().input();
+    bool tapped = false;
+    for (const Touch& touch : input.touches())
+        tapped = tapped || touch.phase == TouchPhase::Began;
+    if (input.anyKeyDown() || tapped)
+        SkipOpening();
+}
+
+void GamePlayHandler_Gas::SkipOpening() {
+    if (!IsInvoking("StopAnimation"))
+        return;
+    CancelInvoke("StopAnimation");
+    StopAnimation();
 }
 
 void GamePlayHandler_Gas::StopAnimation() {

@@ -53,6 +53,8 @@ class LicenceScreen : public StationTest {
     // The store's HUD comes with the station only once WireStoreHud is part of its build.
     ::testing::AssertionResult startPlaying() {
         Prefs::SetInt("FirstAnimation", 1);
+        // The store's buttons show in the store.
+        startInStore = true;
         start();
         for (GameObject* candidate : engine().scenes().activeScene().allObjects()) {
             if (candidate->name() == "LicensesPannel")

@@ -43,6 +43,8 @@ class SectionsStation : public StationTest {
   protected:
     void startPlaying() {
         Prefs::SetInt("FirstAnimation", 1);
+        // The store's buttons show in the store.
+        startInStore = true;
         start();
     }
     // A store that has bought stages 1 to `stage` and holds `cash`.

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/physics/queries.h"
 #include "platform/prefs.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
@@ -16,13 +17,27 @@ class StationTest : public EngineTest {
   protected:
     StationTest() { RegisterScenes(engine().scenes()); }
 
-    // Loads the station and runs its first frame.
+    // Loads the station and runs its first frame (and, with `startInStore`,
+    // stands the player in the store, where the store's HUD shows).
     void start() {
         engine().scenes().LoadScene("GasStation");
         runFrames(1);
+        if (startInStore)
+            enterStore();
+    }
+    // Stands the player on the store's floor, by its counter.
+    void enterStore() {
+        GameObject* player = GameObject::FindWithTag("Player");
+        ASSERT_NE(player, nullptr);
+        const Vec3 counter = object("CheckoutCounter").transform().position();
+        player->transform().setPosition(counter + Vec3(-2, 1, 0));
+        Physics::SyncTransforms();
+        runFrames(2);
     }
     // Loads the station again, as a restart of the game does.
     void restart() { start(); }
+
+    bool startInStore = false;
 
     GameObject& object(const std::string& name) {
         GameObject* found = GameObject::Find(name);
