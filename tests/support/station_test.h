@@ -17,15 +17,12 @@ class StationTest : public EngineTest {
   protected:
     StationTest() { RegisterScenes(engine().scenes()); }
 
-    // Loads the station and runs its first frame (and, with `startInStore`,
-    // stands the player in the store, where the store's HUD shows).
+    // Loads the station and runs its first frame.
     void start() {
         engine().scenes().LoadScene("GasStation");
         runFrames(1);
-        if (startInStore)
-            enterStore();
     }
-    // Stands the player on the store's floor, by its counter.
+    // Stands the player on the store's floor, by its counter, where the store's HUD shows.
     void enterStore() {
         GameObject* player = GameObject::FindWithTag("Player");
         ASSERT_NE(player, nullptr);
@@ -36,8 +33,6 @@ class StationTest : public EngineTest {
     }
     // Loads the station again, as a restart of the game does.
     void restart() { start(); }
-
-    bool startInStore = false;
 
     GameObject& object(const std::string& name) {
         GameObject* found = GameObject::Find(name);
