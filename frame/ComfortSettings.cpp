@@ -18,7 +18,7 @@
 namespace rs {
 namespace {
 
-constexpr const char* kShapeNames[] = {"Dot", "Cross", "Ring"};
+constexpr const char* kShapeNames[] = {"Ring", "Cross", "Dot"};
 
 Input& input() {
     return Engine::Current().input();
@@ -301,7 +301,7 @@ void ComfortSettings::ApplyCrosshair() {
     if (!hands)
         return;
     const TexturePtr shape =
-        shape_ == CrosshairShape::Dot && !plainCrosshair_ ? nullptr : ShapePicture(shape_);
+        shape_ == CrosshairShape::Ring && plainCrosshair_ ? plainCrosshair_ : ShapePicture(shape_);
     if (Image* crosshair = hands->CrossHair.get()) {
         // While the scanner's viewfinder shows, it stays; the new shape comes after it.
         if (crosshair->sprite == hands->DefualtSprirte)

@@ -32,7 +32,8 @@ class ComfortSettings : public Behaviour {
     static constexpr float kMinFieldOfView = 50, kMaxFieldOfView = 100;
     static constexpr float kMinTextScale = 0.75f, kMaxTextScale = 1.5f;
 
-    enum class CrosshairShape { Dot, Cross, Ring };
+    // Ring is the station's own crosshair picture, a ring round a dot.
+    enum class CrosshairShape { Ring, Cross, Dot };
     static constexpr int kCrosshairShapes = 3;
     // Pairs of colours, nothing in view / something to use, told apart by
     // players who cannot tell red from green (or blue from yellow).

@@ -26,6 +26,14 @@
 namespace rs {
 namespace {
 
+// A paint screen gives the whole view to its camera: the HUD's canvas (the one
+// the HUD's behaviour sits on) draws nothing meanwhile. The paint screens have
+// a canvas of their own.
+void ShowHud(UIHANDLER_Gas& hud, bool shown) {
+    if (Canvas* canvas = hud.gameObject().GetComponent<Canvas>())
+        canvas->setEnabled(shown);
+}
+
 constexpr float kMenuCloseSeconds = 0.7f;
 constexpr int kStockOrderRp = 20;
 constexpr int kDeliveryRp = 30;
@@ -139,7 +147,9 @@ void ComputerManager_Gas::computerpannelback() {
     SetShown(PetrolPannel, false);
     SetShown(WallPicturePannel, false);
     SetShown(PaintOptionPannel, false);
-    if (GamePlayHandler_Gas* game = Game())
+    if (UIHANDLER_Gas* hud = UIHANDLER_Gas::instance.get())
+        hud->ClearWarningOnceRead();
+    else if (GamePlayHandler_Gas* game = Game())
         SetText(game->WarningText, "");
     PlayComputerClip();
 }
@@ -190,6 +200,7 @@ void ComputerManager_Gas::OpenPaintScreen(const Ref<GameObject>& screen,
         SetShown(hud->OnScreenControls, false);
         if (hud->NavigationCanvas)
             hud->NavigationCanvas->setEnabled(false);
+        ShowHud(*hud, false);
     }
     SetShown(screen, true);
     SetShown(camera, true);
@@ -202,6 +213,7 @@ void ComputerManager_Gas::ClosePaintScreen(const Ref<GameObject>& screen,
         SetShown(hud->OnScreenControls, true);
         if (hud->NavigationCanvas)
             hud->NavigationCanvas->setEnabled(true);
+        ShowHud(*hud, true);
     }
     SetShown(screen, false);
     SetShown(camera, false);

@@ -13,6 +13,8 @@
 #include "frame/saved_value.h"
 #include "frame/scene_objects.h"
 #include "guidance/PathHandler_Gas.h"
+#include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/tween.h"
 #include "platform/ui/button.h"
 
@@ -91,6 +93,24 @@ void GamePlayHandler_Gas::Start() {
     if (SavedInt(Keys::BarCodeOrder) == 1 && BarCodeScannerManager_Gas::instance) {
         SetShown(BarCodeScannerManager_Gas::instance->ShopBarCode, true);
     }
+}
+
+void GamePlayHandler_Gas::Update() {
+    if (!IsInvoking("StopAnimation"))
+        return;
+    const Input& input = Engine::Current().input();
+    bool tapped = false;
+    for (const Touch& touch : input.touches())
+        tapped = tapped || touch.phase == TouchPhase::Began;
+    if (input.anyKeyDown() || tapped)
+        SkipOpening();
+}
+
+void GamePlayHandler_Gas::SkipOpening() {
+    if (!IsInvoking("StopAnimation"))
+        return;
+    CancelInvoke("StopAnimation");
+    StopAnimation();
 }
 
 void GamePlayHandler_Gas::StopAnimation() {

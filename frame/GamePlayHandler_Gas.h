@@ -40,6 +40,8 @@ class GamePlayHandler_Gas : public Behaviour {
 
     void Awake() override;
     void Start() override;
+    // While the opening tour plays, a key or a tap skips it.
+    void Update() override;
 
     void UpdateTask();
     // The line of the task step still open, or the empty text once the
@@ -48,6 +50,8 @@ class GamePlayHandler_Gas : public Behaviour {
     void TaskCompleteImgshow();
     void pole();
     void StopAnimation();
+    // Ends the opening tour now, as its 50 s would: the same end state.
+    void SkipOpening();
     void ImageDis();
 
     // Steps the orders of the computer and the truck take on the task chain's objects.

@@ -29,6 +29,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/prefs.h"
 #include "platform/tween.h"
+#include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 
 namespace rs {
@@ -103,6 +104,8 @@ void PlayerRaycastManager_Gas::Update() {
 }
 
 void PlayerRaycastManager_Gas::LookAtNothing() {
+    looked_.reset();
+    WithdrawTaskLine();
     SetCrossHair(Color::Red());
     for (const Ref<GameObject>* button : {&ComputerBtn, &TrashPickBtn, &CustomerIntercationBtn,
                                           &BarcodeScanBtn, &PertolPipeBtn, &PetrolFillBtn})
@@ -122,6 +125,12 @@ void PlayerRaycastManager_Gas::LookAtNothing() {
 }
 
 void PlayerRaycastManager_Gas::LookAt(GameObject& hit) {
+    // A button left up for the last object would stand beside (or over) the
+    // one that fits, and E would press the wrong one.
+    if (looked_.get() != &hit) {
+        LookAtNothing();
+        looked_ = &hit;
+    }
     SetCrossHair(Color::Green());
     const std::string& tag = hit.tag();
     if (tag == "Computer") {
@@ -146,8 +155,12 @@ void PlayerRaycastManager_Gas::LookAt(GameObject& hit) {
     } else if (tag == "PetrolPipe") {
         SetShown(PertolPipeBtn, true);
     } else if (tag == "CarTanki") {
-        SetTaskLine(petrolpipepick ? "Fill The Gas" : "Pick Up Gas Pipe");
-        SetShown(PetrolFillBtn, petrolpipepick);
+        OfferTaskLine(petrolpipepick ? "Fill The Gas" : "Pick Up Gas Pipe");
+        // Once the pump's panel is up the order runs there; a second Fill would do nothing.
+        GasStationManager_Gas* pump = GasStationManager_Gas::instance.get();
+        const bool panelUp =
+            pump && pump->PetrolFillerPannel && pump->PetrolFillerPannel->activeSelf();
+        SetShown(PetrolFillBtn, petrolpipepick && !panelUp);
     } else if (tag == "Tap") {
         SetShown(GasTankTap, true);
     } else if (tag == "Pole") {
@@ -192,7 +205,7 @@ void PlayerRaycastManager_Gas::LookAtShopItem(GameObject& hit) {
     if (scanner && scanner->barcodepick) {
         if (Scaing)
             return;
-        SetTaskLine("Scan The Items");
+        OfferTaskLine("Scan The Items");
         SetShown(BarcodeScanBtn, true);
         ShopItem = &hit;
         if (CrossHair)
@@ -200,9 +213,46 @@ void PlayerRaycastManager_Gas::LookAtShopItem(GameObject& hit) {
         SetCrossHair(Color::Red());
         SetCrossHairSize(kScanCrossHairSize);
     } else {
-        SetTaskLine("Trun On BarCode Scanner");
+        OfferTaskLine("Trun On BarCode Scanner");
         SetShown(BarcodeScanBtn, false);
     }
+}
+
+void PlayerRaycastManager_Gas::OfferTaskLine(const std::string& text) {
+    if (lineOffered_ && offeredLine_ == text)
+        return;
+    SetTaskLine(text);
+    offeredLine_ = text;
+    lineOffered_ = true;
+}
+
+// A prompt for an object no longer looked at ("Fill The Gas" after the car has
+// gone) is taken down; whatever another part wrote since stays.
+void PlayerRaycastManager_Gas::WithdrawTaskLine() {
+    if (!lineOffered_)
+        return;
+    lineOffered_ = false;
+    GamePlayHandler_Gas* game = GamePlayHandler_Gas::instance.get();
+    if (game && game->TaskText && game->TaskText->text() == offeredLine_)
+        SetTaskLine("");
+}
+
+GameObject* PlayerRaycastManager_Gas::ShownActionButton() const {
+    // The object looked at comes first; the carried bag's button is the fallback.
+    for (const Ref<GameObject>* button :
+         {&ComputerBtn, &TrashPickBtn, &CustomerIntercationBtn, &BarcodeScanBtn, &PertolPipeBtn,
+          &PetrolFillBtn, &GasTankTap, &PoleBtn, &WaterGunBtn, &VendingBtn, &TrashBagBtn}) {
+        if (*button && (*button)->activeInHierarchy())
+            return button->get();
+    }
+    return nullptr;
+}
+
+void PlayerRaycastManager_Gas::PressShownAction() {
+    GameObject* shown = ShownActionButton();
+    Button* button = shown ? shown->GetComponent<Button>() : nullptr;
+    if (button && button->IsInteractable())
+        button->OnClick();
 }
 
 void PlayerRaycastManager_Gas::SetCrossHair(const Color& color) {

@@ -8,6 +8,7 @@
 // Only objects on the "Interactable" layer count. Fields are wired by the
 // scene; every one may be left empty, which skips what it is for.
 
+#include <string>
 #include <vector>
 
 #include "frame/MediationHandler.h"
@@ -126,8 +127,18 @@ class PlayerRaycastManager_Gas : public Behaviour {
     void WaterGunBackClick();
     void VendingMachineCollect();
 
+    // The action button the look ray offers for what it rests on now (or the
+    // carried bag's button), if it is shown: the button the E key presses.
+    GameObject* ShownActionButton() const;
+    // Presses the shown action button, as a tap on it would.
+    void PressShownAction();
+
   private:
     void LookAtNothing();
+    // The look ray's own line for what it rests on, written only when that
+    // changes, so a message another part writes there stays readable.
+    void OfferTaskLine(const std::string& text);
+    void WithdrawTaskLine();
     void LookAt(GameObject& hit);
     void LookAtCustomer(GameObject& hit);
     void LookAtShopItem(GameObject& hit);
@@ -146,6 +157,13 @@ class PlayerRaycastManager_Gas : public Behaviour {
     void PutBasketAway();
     void ShowGauges(bool shown);
     CustomerHandler_Gas* ServedCustomer() const;
+
+    // What the look ray rested on last frame; buttons shown for another object
+    // go when the look moves on.
+    Ref<GameObject> looked_;
+    // The task line the look ray last wrote, and whether it still stands.
+    std::string offeredLine_;
+    bool lineOffered_ = false;
 };
 
 }  // namespace rs

@@ -4,7 +4,6 @@
 #include "frame/SoundManager_Gas.h"
 #include "frame/application_quit.h"
 #include "frame/instance_rules.h"
-#include "platform/engine.h"
 
 namespace rs {
 
@@ -12,11 +11,13 @@ void Settings::Start() {
     RegisterKeepFirst(instance, *this);
 }
 
-void Settings::Update() {
-    if (!Engine::Current().input().GetKeyDown(KeyCode::Escape))
-        return;
+void Settings::BackKey() {
     b = !b;
     Enable(b);
+}
+
+bool Settings::shown() const {
+    return pannel && pannel->activeInHierarchy();
 }
 
 void Settings::Enable(bool shown) {

@@ -1,5 +1,6 @@
 #pragma once
-// The settings panel over the game: the back key opens and closes it; its
+// The settings panel over the game: the back key opens and closes it (the
+// station's input hub hands the key on, see BackKey); its
 // switches turn the music and the sound effects on and off (the sound choice
 // is kept in the store for the next start); its exit button closes the game.
 
@@ -24,7 +25,11 @@ class Settings : public Behaviour {
     Ref<ToggleGroup> qualityGroup;
 
     void Start() override;
-    void Update() override;
+
+    // The back key: opens the panel, or closes it when open.
+    void BackKey();
+    // Shown now.
+    bool shown() const;
 
     // Shows or hides the panel without changing what the back key will do next.
     void Enable(bool shown);

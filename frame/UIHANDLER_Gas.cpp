@@ -63,6 +63,41 @@ void UIHANDLER_Gas::Update() {
     }
 }
 
+void UIHANDLER_Gas::LateUpdate() {
+    NoteWarning();
+    if (Minimap && NavigationCanvas)
+        Minimap->enabled = NavigationCanvas->enabled() && NavigationCanvas->isActiveAndEnabled();
+}
+
+void UIHANDLER_Gas::NoteWarning() {
+    GamePlayHandler_Gas* lines = GamePlayHandler_Gas::instance.get();
+    if (!lines || !lines->WarningText || lines->WarningText->text() == warningSeen_)
+        return;
+    warningSeen_ = lines->WarningText->text();
+    warningSince_ = Time::time();
+}
+
+void UIHANDLER_Gas::ClearWarningOnceRead() {
+    GamePlayHandler_Gas* lines = GamePlayHandler_Gas::instance.get();
+    if (!lines || !lines->WarningText)
+        return;
+    NoteWarning();
+    const std::string shown = warningSeen_;
+    const float left = kWarningSeconds - (Time::time() - warningSince_);
+    if (shown.empty() || left <= 0) {
+        SetText(lines->WarningText, "");
+        return;
+    }
+    // Only this warning goes: a newer one keeps its own time.
+    Invoke(
+        [shown] {
+            GamePlayHandler_Gas* game = GamePlayHandler_Gas::instance.get();
+            if (game && game->WarningText && game->WarningText->text() == shown)
+                SetText(game->WarningText, "");
+        },
+        left);
+}
+
 void UIHANDLER_Gas::EaseGauges() {
     const float t = std::clamp(2 * Time::deltaTime(), 0.0f, 1.0f);
     trashvalue = (10 - SavedInt(Keys::Trash)) / 10.0f;

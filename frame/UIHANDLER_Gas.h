@@ -5,7 +5,10 @@
 // progress rule once per frame and clears the task and warning lines a few
 // seconds after a warning.
 
+#include <string>
+
 #include "platform/game_object.h"
+#include "platform/graphics/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -49,6 +52,8 @@ class UIHANDLER_Gas : public Behaviour {
     Ref<GameObject> OnScreenControls;
     // The navigation markers and minimap, disabled while a full-screen view is open.
     Ref<Canvas> NavigationCanvas;
+    // The minimap's camera: its picture shows exactly while the navigation overlay does.
+    Ref<Camera> Minimap;
     // Warning icons: too much litter keeps customers away, the shop is out
     // of stock, the tank is nearly dry.
     Ref<GameObject> NoCustomer;
@@ -68,6 +73,12 @@ class UIHANDLER_Gas : public Behaviour {
     void Awake() override;
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
+
+    // Clears the warning line once it has been up for kWarningSeconds (at
+    // once if it has): a window closing right after its confirmation leaves
+    // the confirmation readable for its time.
+    void ClearWarningOnceRead();
 
     // Clears the task and warning lines in kWarningSeconds of game time. Every
     // warning schedules its own clearing, so an earlier one also wipes a later
@@ -86,6 +97,11 @@ class UIHANDLER_Gas : public Behaviour {
     void EaseGauges();
     void WriteTexts();
     void ShowWarningIcons();
+    void NoteWarning();
+
+    // The warning line as last seen, and the game time it was written.
+    std::string warningSeen_;
+    float warningSince_ = 0;
 };
 
 }  // namespace rs

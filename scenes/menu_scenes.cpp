@@ -95,10 +95,11 @@ void BuildSplashScene(Scene&) {
                "More Apps", splash, &Splash::More_Apps);
     splash.splashe = &picture;
 
+    // Low enough to leave the title and its subtitle in sight, on a 20:9 screen too.
     GameObject& notice = station::UiFill("Privacy", &canvas);
     notice.AddComponent<Image>().color = Color(0, 0, 0, 0.6f);
     Image& window = station::UiImage("PrivacyWindow", &notice.transform(),
-                                     {{0.5f, 0.5f}, {0, -40}, {820, 360}}, kPanel, true);
+                                     {{0.5f, 0.5f}, {0, -100}, {820, 340}}, kPanel, true);
     station::UiText("PrivacyText", &window.transform(),
                     {{0.5f, 1}, {0, -30}, {760, 180}, {0.5f, 1}},
                     "We use your data to show advertisements and to improve the game. Read our "

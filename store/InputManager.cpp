@@ -1,5 +1,8 @@
 #include "store/InputManager.h"
 
+#include "frame/ClosableScreen.h"
+#include "frame/PlayerRaycastManager_Gas.h"
+#include "frame/Settings.h"
 #include "frame/instance_rules.h"
 #include "platform/engine.h"
 #include "platform/physics/physics.h"
@@ -100,7 +103,7 @@ void InputManager::UpdateInputState(InputState state) {
     }
 }
 
-void InputManager::RaiseKeyEvents() const {
+void InputManager::RaiseKeyEvents() {
     const Input& input = Engine::Current().input();
     if (input.GetKeyDown(KeyCode::P))
         Place.Invoke();
@@ -108,8 +111,39 @@ void InputManager::RaiseKeyEvents() const {
         Rotate_R.Invoke();
     if (input.GetKeyDown(KeyCode::L))
         Rotate_L.Invoke();
-    if (input.GetKeyDown(KeyCode::Escape))
+    if (input.GetKeyDown(KeyCode::Escape)) {
         Exit.Invoke();
+        BackKey();
+    }
+    if (input.GetKeyDown(KeyCode::E))
+        UseKey();
+}
+
+// The back key (Escape, the on-screen back button, a gamepad's back) closes
+// the settings panel when it is up, else the screen on top, else opens the
+// settings panel.
+void InputManager::BackKey() {
+    Settings* settings = Settings::instance.get();
+    if (settings && settings->shown()) {
+        settings->BackKey();
+        return;
+    }
+    if (CloseTopScreen())
+        return;
+    if (settings)
+        settings->BackKey();
+}
+
+// On the forecourt E presses the action button the look ray offers, as a tap
+// on it would; while a screen is up the world behind it is out of reach. The
+// store's own E actions (boxes, the counter, the sign) read the key themselves.
+void InputManager::UseKey() {
+    if (TopOpenScreen())
+        return;
+    if (Settings* settings = Settings::instance.get(); settings && settings->shown())
+        return;
+    if (PlayerRaycastManager_Gas* hands = PlayerRaycastManager_Gas::instance.get())
+        hands->PressShownAction();
 }
 
 bool InputManager::IsPointerOverUI() const {

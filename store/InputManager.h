@@ -4,7 +4,9 @@
 // the product buttons while a box is carried, the placement buttons while a
 // piece of furniture is being placed, the interaction buttons while the player
 // looks at something usable. It turns the place and turn keys (P, R, L) and
-// Escape into four events the furniture placement joins, and holds the camera
+// Escape into four events the furniture placement joins, routes the back key
+// (settings, or closing the screen on top) and, on the forecourt, E to the
+// action button the look ray offers, and holds the camera
 // and the layer masks every other store look ray uses, and whether the player
 // carries a box (`inhand`, set by the box).
 //
@@ -61,7 +63,9 @@ class InputManager : public Behaviour {
     void ChooseButtons();
     InputState StateFor(const GameObject& seen) const;
     bool placing() const;
-    void RaiseKeyEvents() const;
+    void RaiseKeyEvents();
+    void BackKey();
+    void UseKey();
 
     Ref<FurniturePlacementState> placement_;
 };

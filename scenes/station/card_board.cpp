@@ -38,11 +38,11 @@ Transform& BuildCardBoard(const CardBoard& shape, Transform& hudCanvas, GameStat
     const std::string& prefix = shape.prefix;
     GameObject& canvas = UiCanvas(prefix + "Canvas", hudCanvas.parent(), kBoardSortingOrder);
     GameObject& pannel = UiFill(prefix + "Pannel", &canvas.transform());
-    UiFill(prefix + "Dim", &pannel.transform()).AddComponent<Image>().color = kDim;
+    UiFill(prefix + "Dim", &pannel.transform()).AddComponent<Image>().color = kBackdrop;
     const float rowWidth = shape.columns * shape.cardSize.x + (shape.columns - 1) * kCardGap;
     const Vec2 boardSize{rowWidth + 60, shape.cardSize.y + kBoardHeadroom + kBoardFoot};
     Image& face = UiImage(prefix + "Board", &pannel.transform(), {{0.5f, 0.5f}, {0, 0}, boardSize},
-                          kPanel, true);
+                          kBoardFace, true);
     Transform* boardFace = &face.transform();
     Bold(UiText(prefix + "Title", boardFace, TopCentre(18, {600, 56}), shape.heading, 44, kWhite));
     Text& cash = Bold(UiText(prefix + "Cash", boardFace, {{0, 1}, {30, -24}, {300, 44}, {0, 1}}, "",
@@ -56,6 +56,7 @@ Transform& BuildCardBoard(const CardBoard& shape, Transform& hudCanvas, GameStat
                 {{0.5f, 0}, {0, kBoardFoot}, {rowWidth, shape.cardSize.y}, {0.5f, 0}});
     cards.AddComponent<UiListLayout>().step = {shape.cardSize.x + kCardGap, 0};
 
+    ClosedByBackKey(pannel, close);
     pannel.SetActive(false);
     Ref<GameObject> screen = &pannel;
     opener.onClick.AddListener([screen] {

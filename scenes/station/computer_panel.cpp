@@ -20,7 +20,8 @@
 namespace rs::station {
 namespace {
 
-constexpr Color kDim = Color(0, 0, 0, 0.55f);
+// Opaque: nothing of the HUD or the world reads through a screen.
+constexpr Color kDim = Color::FromBytes(12, 16, 24);
 constexpr Color kWindow = Color::FromBytes(30, 44, 66);
 constexpr Color kScreen = Color::FromBytes(22, 32, 50);
 constexpr Color kHighlight = Color::FromBytes(255, 215, 40);
@@ -58,8 +59,10 @@ GameObject& Screen(const std::string& name, Transform& hud, const std::string& t
                             {{0.5f, 0.5f}, {0, 0}, {760, 440}}, kScreen, true);
     UiText(name + "Title", &window.transform(), {{0.5f, 1}, {0, -20}, {700, 50}, {0.5f, 1}}, title,
            32, Color::White());
-    ScreenButton(name + "BackBtn", window.transform(), {{0, 0}, {20, 20}, {160, 60}, {0, 0}}, kBack,
-                 "Back", OnComputer(back));
+    Button& close =
+        ScreenButton(name + "BackBtn", window.transform(), {{0, 0}, {20, 20}, {160, 60}, {0, 0}},
+                     kBack, "Back", OnComputer(back));
+    ClosedByBackKey(screen, close);
     screen.SetActive(false);
     return screen;
 }
@@ -142,8 +145,10 @@ void BuildMenu(Transform& hud, ComputerScreens& screens) {
         screens.*entry.field = &button.gameObject();
         ++index;
     }
-    ScreenButton("ComputerBackBtn", window.transform(), {{0, 0}, {20, 20}, {160, 60}, {0, 0}},
-                 kBack, "Close", OnComputer(&ComputerManager_Gas::computerpannelback));
+    Button& close =
+        ScreenButton("ComputerBackBtn", window.transform(), {{0, 0}, {20, 20}, {160, 60}, {0, 0}},
+                     kBack, "Close", OnComputer(&ComputerManager_Gas::computerpannelback));
+    ClosedByBackKey(panel, close);
     // The order screens open over the menu, so its banner stays with them; the
     // strip above the windows holds nothing, and the dim keeps the HUD's
     // controls out of reach meanwhile.
@@ -178,6 +183,18 @@ void BuildOrderScreens(Transform& hud, ComputerScreens& screens) {
     screens.petrolPannel = &fuel;
 }
 
+// What to do on a paint screen, on a band at the top of the view (the HUD is
+// hidden while painting).
+void PaintHint(const std::string& name, Transform& screen, const std::string& hint) {
+    Image& band = UiImage(name, &screen, {{0.5f, 1}, {0, 0}, {1000, 70}, {0.5f, 0}}, kScreen);
+    // Just above the controls' band, anchored to it so it follows on any screen.
+    band.rectTransform()->PlaceAt({0.5f, 1}, {0, 12}, {1000, 70}, {0.5f, 0});
+    Text& text = UiLabel(name + "Text", &band.transform(), hint, 24);
+    text.resizeTextForBestFit = true;
+    text.resizeTextMinSize = 16;
+    text.resizeTextMaxSize = 24;
+}
+
 // A camera that takes over the whole screen while its paint screen is open.
 GameObject& PaintCamera(const std::string& name, Vec3 at, float yaw) {
     GameObject& object = Group(name, nullptr, at, yaw);
@@ -205,9 +222,11 @@ void BuildDecorationScreens(Transform& hud, ComputerScreens& screens) {
     GameObject& paint = UiPanel("PaintPannel", &hud, {{0.5f, 0}, {0, 20}, {1240, 120}, {0.5f, 0}});
     UiImage("PaintPannelBand", &paint.transform(), {{0.5f, 0.5f}, {0, 0}, {1240, 120}}, kScreen,
             true);
-    ScreenButton("PaintPannelBackBtn", paint.transform(),
-                 {{0, 0.5f}, {20, 0}, {160, 60}, {0, 0.5f}}, kBack, "Back",
-                 OnComputer(&ComputerManager_Gas::PaintPannelBackFun));
+    ClosedByBackKey(paint, ScreenButton("PaintPannelBackBtn", paint.transform(),
+                                        {{0, 0.5f}, {20, 0}, {160, 60}, {0, 0.5f}}, kBack, "Back",
+                                        OnComputer(&ComputerManager_Gas::PaintPannelBackFun)));
+    PaintHint("PaintPannelHint", paint.transform(),
+              "Tap a paint below to choose it; a locked pack opens after its videos");
     paint.SetActive(false);
     screens.paintPannel = &paint;
 
@@ -215,9 +234,13 @@ void BuildDecorationScreens(Transform& hud, ComputerScreens& screens) {
         UiPanel("InsidePaintPannel", &hud, {{0.5f, 0}, {0, 20}, {1240, 120}, {0.5f, 0}});
     UiImage("InsidePaintPannelBand", &inside.transform(), {{0.5f, 0.5f}, {0, 0}, {1240, 120}},
             kScreen, true);
-    ScreenButton("InsidePaintPannelBackBtn", inside.transform(),
-                 {{0, 0.5f}, {20, 0}, {160, 60}, {0, 0.5f}}, kBack, "Back",
-                 OnComputer(&ComputerManager_Gas::InsidePaintPannelBackFun));
+    ClosedByBackKey(inside,
+                    ScreenButton("InsidePaintPannelBackBtn", inside.transform(),
+                                 {{0, 0.5f}, {20, 0}, {160, 60}, {0, 0.5f}}, kBack, "Back",
+                                 OnComputer(&ComputerManager_Gas::InsidePaintPannelBackFun)));
+    PaintHint("InsidePaintPannelHint", inside.transform(),
+              "Tap Picker, set the colour with the three bars, then tap the price to paint the "
+              "shop's inside walls");
     screens.coinsTextInsidePaint = &UiText("CoinsTextInsidePaint", &inside.transform(),
                                            {{1, 0.5f}, {-30, 0}, {240, 60}, {1, 0.5f}}, "$0", 32,
                                            Color::FromBytes(250, 210, 60), TextAnchor::MiddleRight);

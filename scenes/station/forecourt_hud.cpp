@@ -22,8 +22,6 @@ constexpr Color kGreen{0.4f, 0.88f, 0.42f, 1};
 constexpr Color kWarningRed{0.86f, 0.16f, 0.14f, 0.95f};
 constexpr Color kWaitingFill{1.0f, 0.62f, 0.1f, 0.85f};
 
-constexpr Vec2 kTopRight{1, 1};
-constexpr float kMargin = 24;
 constexpr int kPauseSortingOrder = 100;
 
 // A white rounded rectangle the size of the widget (at half resolution),
@@ -71,14 +69,14 @@ void Hide(GameObject& object) {
 }
 
 // A read-out panel top left: coins, RP or level.
-Text& ReadOut(const std::string& name, Transform* hudRoot, float top, Vec2 size, float fontSize,
+Text& ReadOut(const std::string& name, Transform* hudRoot, const Place& place, float fontSize,
               Color color) {
-    Transform* panel =
-        &RoundedPanel(name + "Panel", hudRoot, TopLeft({kMargin + 88, top}, size), kPanel)
-             .transform();
-    Text& text = UiText(name, panel, LeftMiddle(18, {size.x - 30, size.y}), "", fontSize, color,
-                        TextAnchor::MiddleLeft);
+    Transform* panel = &RoundedPanel(name + "Panel", hudRoot, place, kPanel, 12).transform();
+    Text& text = UiText(name, panel, LeftMiddle(12, {place.size.x - 18, place.size.y}), "",
+                        fontSize, color, TextAnchor::MiddleLeft);
     text.fontStyle = FontStyle::Bold;
+    // A read-out never breaks onto a second line: "LEVEL 10" fits its panel.
+    text.horizontalOverflow = HorizontalWrapMode::Overflow;
     return text;
 }
 
@@ -87,18 +85,19 @@ struct GaugeRow {
     Image* fill;
 };
 
-// One gauge row: a label, a dark bar and the filled bar on it.
+// One gauge row of the compact column: a label, a dark bar and the filled bar on it.
 GaugeRow Gauge(const std::string& fillName, const std::string& rowName, const std::string& label,
                Color color, Transform* gauges, int index) {
-    constexpr Vec2 kRow{380, 48};
     Transform* row =
-        &RoundedPanel(rowName, gauges, TopLeft({0, index * 58.0f}, kRow), kPanel, 14).transform();
-    UiText(rowName + "Label", row, LeftMiddle(14, {100, kRow.y}), label, 24, color,
-           TextAnchor::MiddleLeft)
-        .fontStyle = FontStyle::Bold;
-    const Place bar = LeftMiddle(120, {160, 22});
-    RoundedPanel(rowName + "Back", row, bar, kGaugeBack, 11);
-    Image& fill = RoundedPanel(fillName, row, bar, color, 11);
+        &RoundedPanel(rowName, gauges, TopLeft({0, index * kGaugeStep}, kGaugeRow), kPanel, 10)
+             .transform();
+    Text& name = UiText(rowName + "Label", row, LeftMiddle(8, {62, kGaugeRow.y}), label, 15, color,
+                        TextAnchor::MiddleLeft);
+    name.fontStyle = FontStyle::Bold;
+    name.horizontalOverflow = HorizontalWrapMode::Overflow;
+    const Place bar = LeftMiddle(72, {74, 14});
+    RoundedPanel(rowName + "Back", row, bar, kGaugeBack, 7);
+    Image& fill = RoundedPanel(fillName, row, bar, color, 7);
     fill.type = ImageType::Filled;
     fill.fillMethod = FillMethod::Horizontal;
     fill.fillOrigin = FillOrigin::Left;
@@ -106,29 +105,29 @@ GaugeRow Gauge(const std::string& fillName, const std::string& rowName, const st
     return {row, &fill};
 }
 
-// A red warning tag beside its gauge row, hidden until the HUD shows it.
+// A small red alarm badge at the end of its gauge row, hidden until the HUD shows it.
 GameObject& WarningTag(const std::string& name, Transform* gauges, int index,
                        const std::string& label) {
     Image& tag =
-        RoundedPanel(name, gauges, TopLeft({392, index * 58.0f}, {170, 48}), kWarningRed, 14);
-    UiLabel(name + "Label", &tag.transform(), label, 24, kWhite).fontStyle = FontStyle::Bold;
+        RoundedPanel(name, gauges, TopLeft({kGaugeRow.x + 6, index * kGaugeStep + 4}, kAlarmBadge),
+                     kWarningRed, 13);
+    UiLabel(name + "Label", &tag.transform(), label, 14, kWhite).fontStyle = FontStyle::Bold;
     Hide(tag.gameObject());
     return tag.gameObject();
 }
 
-// A waiting badge on the right; its first child is the patience gauge
-// filling the badge from the left, under the label.
+// A waiting badge on the right under the minimap; its first child is the
+// patience gauge filling the badge from the left, under the label.
 GameObject& WaitingBadge(const std::string& name, Transform* hudRoot, int index,
                          const std::string& label) {
-    constexpr Vec2 kBadge{300, 60};
-    const Place place{kTopRight, {-kMargin, -(176 + index * 70.0f)}, kBadge, kTopRight};
-    Image& badge = RoundedPanel(name, hudRoot, place, kPanel, 18);
-    Image& gauge = RoundedPanel(name + "Gauge", &badge.transform(),
-                                {{0.5f, 0.5f}, {0, 0}, kBadge - Vec2(8, 8)}, kWaitingFill, 14);
+    Image& badge = RoundedPanel(name, hudRoot, WaitingBadgePlace(index), kPanel, 14);
+    Image& gauge =
+        RoundedPanel(name + "Gauge", &badge.transform(),
+                     {{0.5f, 0.5f}, {0, 0}, kWaitingBadge - Vec2(6, 6)}, kWaitingFill, 11);
     gauge.type = ImageType::Filled;
     gauge.fillMethod = FillMethod::Horizontal;
     gauge.fillOrigin = FillOrigin::Left;
-    UiLabel(name + "Label", &badge.transform(), label, 24, kWhite).fontStyle = FontStyle::Bold;
+    UiLabel(name + "Label", &badge.transform(), label, 18, kWhite).fontStyle = FontStyle::Bold;
     Hide(badge.gameObject());
     return badge.gameObject();
 }
@@ -201,30 +200,34 @@ void BuildPauseScreen(Transform& hudCanvas, UIHANDLER_Gas& hud) {
 void BuildForecourtHud(Transform& hudCanvas, UIHANDLER_Gas& hud) {
     Transform* root = &UiFill("ForecourtHud", &hudCanvas).transform();
 
-    Button& pause =
-        RoundedButton("PauseBtn", root, TopLeft({kMargin, kMargin}, {76, 76}), kPanel, "II", 32);
+    // The compact column top left: pause and coins, RP and level, then the gauges.
+    Button& pause = RoundedButton("PauseBtn", root, TopLeft({kHudMargin, kHudMargin}, {52, 52}),
+                                  kPanel, "II", 24);
     CallOnClick<&UIHANDLER_Gas::onPausebtnClick>(pause, hud);
+    hud.CoinText =
+        &ReadOut("CoinText", root, TopLeft({kHudMargin + 58, kHudMargin}, {152, 52}), 28, kGold);
+    hud.RP = &ReadOut("RP", root, TopLeft({kHudMargin, kHudMargin + 58}, {102, 38}), 20, kBlue);
+    hud.lEVEL = &ReadOut("lEVEL", root, TopLeft({kHudMargin + 108, kHudMargin + 58}, {102, 38}), 20,
+                         kGreen);
 
-    hud.CoinText = &ReadOut("CoinText", root, kMargin, {240, 64}, 32, kGold);
-    hud.RP = &ReadOut("RP", root, kMargin + 74, {240, 52}, 28, kBlue);
-    hud.lEVEL = &ReadOut("lEVEL", root, kMargin + 136, {240, 52}, 28, kGreen);
-
-    Transform* gauges =
-        &UiPanel("Gauges", root, TopLeft({kMargin, kMargin + 212}, {570, 164})).transform();
+    Transform* gauges = &UiPanel("Gauges", root,
+                                 TopLeft({kHudMargin, kGaugesTop},
+                                         {kGaugeRow.x + 6 + kAlarmBadge.x, 3 * kGaugeStep}))
+                             .transform();
     hud.trashImg = Gauge("trashImg", "CleanGauge", "CLEAN", kGreen, gauges, 0).fill;
     GaugeRow fuel = Gauge("PetrolImage", "FuelGauge", "FUEL", kGold, gauges, 1);
     hud.PetrolImage = fuel.fill;
-    Text& petrol = UiText("PetrolText", fuel.row, {{1, 0.5f}, {-12, 0}, {84, 48}, {1, 0.5f}}, "",
-                          24, kWhite, TextAnchor::MiddleRight);
+    Text& petrol = UiText("PetrolText", fuel.row, {{1, 0.5f}, {-8, 0}, {52, 34}, {1, 0.5f}}, "", 16,
+                          kWhite, TextAnchor::MiddleRight);
     petrol.fontStyle = FontStyle::Bold;
     // "100KG" is the widest it gets; it must never break onto a second line.
     petrol.horizontalOverflow = HorizontalWrapMode::Overflow;
     hud.PetrolText = &petrol;
     hud.ShopStockImage = Gauge("ShopStockImage", "StockGauge", "STOCK", kBlue, gauges, 2).fill;
 
-    hud.NoCustomer = &WarningTag("NoCustomer", gauges, 0, "TOO DIRTY");
-    hud.NoFuel = &WarningTag("NoFuel", gauges, 1, "LOW FUEL");
-    hud.NoStock = &WarningTag("NoStock", gauges, 2, "NO STOCK");
+    hud.NoCustomer = &WarningTag("NoCustomer", gauges, 0, "DIRTY");
+    hud.NoFuel = &WarningTag("NoFuel", gauges, 1, "LOW");
+    hud.NoStock = &WarningTag("NoStock", gauges, 2, "EMPTY");
 
     hud.CarWaitingImg = &WaitingBadge("CarWaitingImg", root, 0, "CAR WAITING");
     hud.CustomerWaitingImg = &WaitingBadge("CustomerWaitingImg", root, 1, "CUSTOMER WAITING");

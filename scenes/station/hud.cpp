@@ -1,13 +1,14 @@
-// The forecourt's heads-up display, laid out for a 1280 × 720 landscape
-// screen: the task line on a dark band at the top centre with the warning
-// line under it, the crosshair in the middle, the task-complete badge under it
-// (resting at scale 0), the use, basket and scanner buttons bottom right, the
-// back key bottom left, the store's message banner near the bottom, and the
+// The forecourt's heads-up display, placed as hud_layout.h lays it out: the
+// task line on a dark band at the top centre, the crosshair in the middle with
+// the task-complete badge above it (resting at scale 0), the basket and
+// scanner buttons bottom right, the settings key bottom left, and the
 // navigation overlay (its own canvas) with the frame of the minimap. The
-// read-outs, gauges and waiting badges of the forecourt HUD take the top left
-// and the right edge under the minimap, so nothing here reaches into them.
+// warning line and the store's message banner sit on a canvas over every
+// screen, so what they say is read whatever is open.
 
 #include "platform/ui/canvas_group.h"
+#include "scenes/station/crosshair_ring.h"
+#include "scenes/station/hud_layout.h"
 #include "scenes/station/station_layout.h"
 #include "scenes/station/station_parts.h"
 #include "scenes/station/ui_kit.h"
@@ -22,21 +23,27 @@ constexpr Color kWarning = Color::FromBytes(255, 110, 40);
 constexpr Color kBadge = Color::FromBytes(40, 160, 80);
 constexpr Color kSideButton = Color(0.1f, 0.3f, 0.55f, 0.85f);
 
-void BuildTaskLines(Transform& hud, HudParts& parts) {
-    // The band fills the gap between the read-outs (to x 352) and the minimap (from
-    // x 1120): a task fits one line of 28 px, the longest two.
-    Image& band = UiImage("TaskBand", &hud, {{0.5f, 1}, {97, -12}, {740, 76}, {0.5f, 1}}, kBand);
+// The messages answer taps on the screens (an order confirmed, a licence too
+// dear), so the warning line and the banner have a canvas of their own over
+// them, under the pause screen.
+Transform& MessageCanvas() {
+    return UiCanvas("MessageCanvas", nullptr, kMessageSortingOrder).transform();
+}
+
+void BuildTaskLines(Transform& hud, Transform& messages, HudParts& parts) {
+    // A task fits one line of 28 px, the longest two.
+    Image& band = UiImage("TaskBand", &hud, hud::kTaskLine, kBand);
     parts.taskBand = &band.gameObject();
-    Text& task = UiText("TaskText", &band.transform(), {{0.5f, 0.5f}, {0, 0}, {718, 72}}, "", 28,
-                        Color::White());
+    Text& task =
+        UiText("TaskText", &band.transform(),
+               {{0.5f, 0.5f}, {0, 0}, hud::kTaskLine.size - Vec2(22, 4)}, "", 28, Color::White());
     task.lineSpacing = 0.9f;
     task.resizeTextForBestFit = true;
     task.resizeTextMinSize = 20;
     task.resizeTextMaxSize = 28;
     parts.taskText = &task;
 
-    Text& warning =
-        UiText("WarningText", &hud, {{0.5f, 1}, {97, -92}, {740, 36}, {0.5f, 1}}, "", 24, kWarning);
+    Text& warning = UiText("WarningText", &messages, hud::kWarningLine, "", 24, kWarning);
     warning.fontStyle = FontStyle::Bold;
     warning.resizeTextForBestFit = true;
     warning.resizeTextMinSize = 16;
@@ -45,39 +52,39 @@ void BuildTaskLines(Transform& hud, HudParts& parts) {
 }
 
 void BuildCentre(Transform& hud, HudParts& parts) {
-    parts.crossHair =
-        &UiImage("CrossHair", &hud, {{0.5f, 0.5f}, {0, 0}, {15, 15}}, Color::Red()).gameObject();
-    Image& badge = UiImage("TaskCompleteImg", &hud, {{0.5f, 0.5f}, {0, -110}, {380, 92}}, kBadge);
+    Image& cross = UiImage("CrossHair", &hud, {{0.5f, 0.5f}, {0, 0}, {15, 15}}, Color::Red());
+    cross.sprite = CrossHairRing();
+    parts.crossHair = &cross.gameObject();
+    // Above the crosshair, clear of the action buttons below it.
+    Image& badge = UiImage("TaskCompleteImg", &hud, {{0.5f, 0.5f}, {0, 130}, {380, 92}}, kBadge);
     Text& cheer = UiLabel("TaskCompleteText", &badge.transform(), "Task Complete!", 40);
     cheer.fontStyle = FontStyle::Bold;
     badge.transform().setLocalScale(Vec3(0));
     parts.taskCompleteImg = &badge.gameObject();
 }
 
+// The forecourt's use key is the action button itself (and E on a keyboard);
+// the back key opens the settings panel everywhere, so it stays.
 void BuildButtons(Transform& hud, HudParts& parts) {
     GameObject& controls = UiFill("OnScreenControls", &hud);
-    UiKeyButton("UseButton", &controls.transform(), {{1, 0}, {-40, 40}, {160, 84}, {1, 0}},
-                KeyCode::E, "Use  (E)");
-    UiKeyButton("BackButton", &controls.transform(), {{0, 0}, {24, 24}, {170, 54}, {0, 0}},
-                KeyCode::Escape, "Back  (Esc)");
+    UiKeyButton("BackButton", &controls.transform(), {{0, 0}, {16, 16}, {220, 48}, {0, 0}},
+                KeyCode::Escape, "Settings (Esc)");
     parts.onScreenControls = &controls;
 
-    Button& basket = UiButton("BasketButton", &hud, {{1, 0}, {-40, 140}, {120, 100}, {1, 0}},
-                              kSideButton, "Basket", 24);
+    Button& basket =
+        UiButton("BasketButton", &hud, hud::BottomRightKey(0), kSideButton, "Basket", 24);
     basket.gameObject().SetActive(false);
     parts.basketButton = &basket.gameObject();
-    Button& scanner = UiButton("BarCodeScannerBtn", &hud, {{1, 0}, {-180, 140}, {120, 100}, {1, 0}},
-                               kSideButton, "Scanner", 24);
+    Button& scanner =
+        UiButton("BarCodeScannerBtn", &hud, hud::BottomRightKey(1), kSideButton, "Scanner", 24);
     scanner.gameObject().SetActive(false);
     parts.barCodeScannerBtn = &scanner.gameObject();
 }
 
-// The store's messages answer taps on its screens (a licence too dear), so
-// the banner has a canvas of its own over them, under the pause screen.
-void BuildMessageBanner(HudParts& parts) {
-    Transform& top = UiCanvas("MessageCanvas", nullptr, kMessageSortingOrder).transform();
+// Low in the middle, over the action buttons' height and under the crosshair.
+void BuildMessageBanner(Transform& messages, HudParts& parts) {
     Image& banner =
-        UiImage("c_MessageLog", &top, {{0.5f, 0}, {0, 150}, {640, 52}, {0.5f, 0}}, kBand);
+        UiImage("c_MessageLog", &messages, {{0.5f, 0}, {0, 262}, {640, 48}, {0.5f, 0}}, kBand);
     parts.messageGroup = &banner.gameObject().AddComponent<CanvasGroup>();
     parts.messageText = &UiLabel("t_MessageLog", &banner.transform(), "", 26);
     banner.gameObject().SetActive(false);
@@ -93,6 +100,9 @@ void BuildCaption(Transform& hud, HudParts& parts) {
     caption.resizeTextMinSize = 20;
     caption.resizeTextMaxSize = 32;
     parts.caption = &caption;
+    // The tour plays in full unless the player asks to get on.
+    UiText("OpeningSkipHint", &band.transform(), {{0.5f, 0}, {0, -30}, {600, 26}, {0.5f, 0}},
+           "Tap or press any key to skip", 18, Color(1, 1, 1, 0.8f));
     band.gameObject().SetActive(false);
     parts.captionPanel = &band.gameObject();
 }
@@ -128,10 +138,11 @@ HudParts BuildHud() {
     GameObject& hud = UiCanvas("HUD", nullptr, 0);
     parts.hud = &hud;
     Transform& root = hud.transform();
-    BuildTaskLines(root, parts);
+    Transform& messages = MessageCanvas();
+    BuildTaskLines(root, messages, parts);
     BuildCentre(root, parts);
     BuildButtons(root, parts);
-    BuildMessageBanner(parts);
+    BuildMessageBanner(messages, parts);
     BuildCaption(root, parts);
     parts.computer = BuildComputerScreens(root);
     BuildNavigationOverlay(parts);

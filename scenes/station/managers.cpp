@@ -51,6 +51,7 @@ void WireManagers(const StationParts& parts) {
     auto& display = hud.hud->AddComponent<UIHANDLER_Gas>();
     display.OnScreenControls = hud.onScreenControls;
     display.NavigationCanvas = hud.navigationCanvas;
+    display.Minimap = Named("MinimapCamera").GetComponent<Camera>();
     display.TaskCompleteImg = hud.taskCompleteImg;
     BuildForecourtHud(hud.hud->transform(), display);
     // The opening tour shows the station alone: the read-outs and gauges wait for play.

@@ -32,6 +32,7 @@
 #include "store/DisplayCard.h"
 #include "store/GameStateHandler.h"
 #include "store/GameStateSaver.h"
+#include "store/InStoreHud.h"
 #include "store/MarketTutorialOff.h"
 #include "store/OrderHandler.h"
 #include "store/PurchaseCard.h"
@@ -53,10 +54,10 @@ constexpr Color kVideoGold{0.85f, 0.6f, 0.12f, 1};
 constexpr Color kMuted{0.75f, 0.78f, 0.85f, 1};
 constexpr Color kTutorialHint{0.2f, 0.9f, 0.5f, 0.35f};
 
-// Level with the HUD and made after it: over the HUD, under the hints (1).
-constexpr int kStockScreenSortingOrder = 0;
+// Over the HUD, the store's hints (1) and the computer (5); under its own cart hint (45).
+constexpr int kStockScreenSortingOrder = 40;
 constexpr Vec2 kBoardSize{1240, 680};
-constexpr Vec2 kCardSize{168, 184};
+constexpr Vec2 kCardSize{168, 204};
 constexpr float kCardGap = 8;
 constexpr int kGridColumns = 5;
 constexpr Vec2 kLineSize{292, 50};
@@ -134,24 +135,30 @@ Template StockCardTemplate() {
                                           kWhite, TextAnchor::MiddleLeft)));
         card.Display = &OneLine(UiText("Display", face, TopLeft({54, 30}, {108, 18}), "", 14,
                                        kMuted, TextAnchor::MiddleLeft));
-        card.Description = &UiText("Description", face, TopLeft({8, 52}, {152, 34}), "", 13, kMuted,
+        // Three lines of room: a longer description shrinks to fit rather
+        // than run into the box line under it.
+        Text& description = UiText("Description", face, TopLeft({8, 52}, {152, 50}), "", 13, kMuted,
                                    TextAnchor::UpperLeft);
-        card.unit_total_Text = &Bold(UiText("unit_total_Text", face, TopLeft({8, 88}, {36, 20}), "",
-                                            16, kWhite, TextAnchor::MiddleLeft));
-        UiText("UnitsPerBox", face, TopLeft({44, 88}, {116, 20}), "units a box", 14, kMuted,
+        description.resizeTextForBestFit = true;
+        description.resizeTextMinSize = 10;
+        description.resizeTextMaxSize = 13;
+        card.Description = &description;
+        card.unit_total_Text = &Bold(UiText("unit_total_Text", face, TopLeft({8, 108}, {36, 20}),
+                                            "", 16, kWhite, TextAnchor::MiddleLeft));
+        UiText("UnitsPerBox", face, TopLeft({44, 108}, {116, 20}), "units a box", 14, kMuted,
                TextAnchor::MiddleLeft);
-        card.unit_price_Text = &UiText("unit_price_Text", face, TopLeft({8, 110}, {72, 22}), "", 15,
+        card.unit_price_Text = &UiText("unit_price_Text", face, TopLeft({8, 130}, {72, 22}), "", 15,
                                        kMuted, TextAnchor::MiddleLeft);
-        card.total_price_Text = &Bold(UiText("total_price_Text", face, TopLeft({80, 110}, {80, 22}),
+        card.total_price_Text = &Bold(UiText("total_price_Text", face, TopLeft({80, 130}, {80, 22}),
                                              "", 17, kCashGreen, TextAnchor::MiddleRight));
 
         Button& subtract =
-            UiButton("subtract", face, TopLeft({8, 146}, {28, 30}), kButtonBlue, "-", 22);
+            UiButton("subtract", face, TopLeft({8, 166}, {28, 30}), kButtonBlue, "-", 22);
         card.current_Order_Text = &Bold(
-            UiText("current_Order_Text", face, TopLeft({36, 146}, {32, 30}), "1", 18, kWhite));
-        Button& add = UiButton("add", face, TopLeft({68, 146}, {28, 30}), kButtonBlue, "+", 22);
+            UiText("current_Order_Text", face, TopLeft({36, 166}, {32, 30}), "1", 18, kWhite));
+        Button& add = UiButton("add", face, TopLeft({68, 166}, {28, 30}), kButtonBlue, "+", 22);
         Button& toCart =
-            UiButton("addToCart", face, TopLeft({102, 146}, {58, 30}), kBuyGreen, "Add", 18);
+            UiButton("addToCart", face, TopLeft({102, 166}, {58, 30}), kBuyGreen, "Add", 18);
         OnTap(subtract, card, &DisplayCard::Subtract);
         OnTap(add, card, &DisplayCard::Add);
         OnTap(toCart, card, &DisplayCard::AddAvailadle);
@@ -161,7 +168,7 @@ Template StockCardTemplate() {
 
         // A glow around the add button while the player is new to ordering.
         card.PanelForTutorial =
-            &UiImage("PanelForTutorial", face, TopLeft({98, 142}, {66, 38}), kTutorialHint)
+            &UiImage("PanelForTutorial", face, TopLeft({98, 162}, {66, 38}), kTutorialHint)
                  .gameObject();
         return object;
     };
@@ -273,14 +280,15 @@ GameObject& BuildScreen(StockHandler& stock, GameStateHandler& store, OrderHandl
     GameObject& canvas = UiCanvas("StockCanvas", nullptr, kStockScreenSortingOrder);
     GameObject& pannel = UiFill("StockPannel", &canvas.transform());
     // Stops taps reaching the HUD and the world behind the screen.
-    UiFill("StockDim", &pannel.transform()).AddComponent<Image>().color = kDim;
+    UiFill("StockDim", &pannel.transform()).AddComponent<Image>().color = kBackdrop;
     Image& board = UiImage("StockBoard", &pannel.transform(), {{0.5f, 0.5f}, {0, 0}, kBoardSize},
-                           kPanel, true);
+                           kBoardFace, true);
     Transform* face = &board.transform();
     Bold(UiText("StockTitle", face, {{0.5f, 1}, {0, -12}, {400, 48}, {0.5f, 1}}, "ORDER STOCK", 38,
                 kWhite));
     Button& close = UiButton("CloseStockBtn", face, {{1, 1}, {-20, -12}, {130, 48}, {1, 1}},
                              kCloseRed, "Close", 24);
+    ClosedByBackKey(pannel, close);
 
     GameObject& goods = CardGrid("orderUiParent", face);
     GameObject& furniture = CardGrid("orderUi_Placables_Parent", face);
@@ -322,8 +330,9 @@ GameObject& BuildScreen(StockHandler& stock, GameStateHandler& store, OrderHandl
 // The Stock button beside the licence button, and the HUD's hurry button
 // above it, which shows the countdown while an order is under way.
 void BuildHudButtons(Transform& hudCanvas, StockHandler& stock, GameObject& screen) {
-    Button& opener = UiButton("StoreStockBtn", &hudCanvas, TopLeft({332, 530}, {150, 46}),
-                              kButtonBlue, "Stock", 24);
+    Button& opener = UiButton("StoreStockBtn", &hudCanvas,
+                              TopLeft({kHudMargin, kStoreStockTop}, {kStorePanel.x, 40}),
+                              kButtonBlue, "Stock", 22);
     const Ref<GameObject> shown = &screen;
     opener.onClick.AddListener([shown] {
         SetShown(shown, true);
@@ -332,12 +341,13 @@ void BuildHudButtons(Transform& hudCanvas, StockHandler& stock, GameObject& scre
             tutorial->BuyToCart();
     });
 
-    Button& hurry =
-        UiButton("RewardAdButton1", &hudCanvas, TopLeft({332, 478}, {230, 46}), kVideoGold, "", 20);
+    Button& hurry = UiButton("RewardAdButton1", &hudCanvas,
+                             TopLeft({kHudMargin + kStorePanel.x + 8, kStoreStockTop}, {200, 40}),
+                             kVideoGold, "", 20);
     Transform* face = &hurry.transform();
-    AnswerWhenNoVideo(UiText("RewardAdButton1Caption", face, TopLeft({10, 0}, {140, 46}),
-                             "Deliver Now", 20, kWhite, TextAnchor::MiddleLeft));
-    Text& time = Bold(UiText("time1", face, {{1, 0.5f}, {-10, 0}, {70, 46}, {1, 0.5f}}, "00:00", 20,
+    AnswerWhenNoVideo(UiText("RewardAdButton1Caption", face, TopLeft({10, 0}, {120, 40}),
+                             "Deliver Now", 18, kWhite, TextAnchor::MiddleLeft));
+    Text& time = Bold(UiText("time1", face, {{1, 0.5f}, {-10, 0}, {70, 40}, {1, 0.5f}}, "00:00", 18,
                              kWhite, TextAnchor::MiddleRight));
     stock.time.emplace_back(&time);
     OnTap(hurry, stock, &StockHandler::RewardedVide);
@@ -366,6 +376,8 @@ void WireStockScreen(const StationParts& parts) {
 
     GameObject& screen = BuildScreen(stock, *store, *order);
     BuildHudButtons(parts.hud.hud->transform(), stock, screen);
+    if (auto* inStore = FindObjectOfType<InStoreHud>(true))
+        inStore->shownInStore.push_back(&Named("StoreStockBtn"));
     // The opening tour shows the station alone, like the store's read-outs.
     if (auto* tour = parts.startingAnimation ? parts.startingAnimation->GetComponent<OpeningTour>()
                                              : nullptr) {

@@ -1,6 +1,7 @@
-// The store's read-outs sit on the left under the forecourt's gauges: the
-// store cash, the shop level with its progress bar, and the buttons to the
-// licence screen and the expansion screen (the market button). The licence
+// The store's read-outs sit on the left under the forecourt's gauges, shown
+// while the player is in the store: the store cash, the shop level with its
+// progress bar, and the buttons to the licence screen and the expansion
+// screen (the market button). The licence
 // screen is a full-screen board (card_board.h): one card per licence to buy,
 // side by side, each listing its goods.
 
@@ -13,9 +14,11 @@
 #include "scenes/station/expansion_screen.h"
 #include "scenes/station/hud_layout.h"
 #include "scenes/station/opening_tour.h"
+#include "scenes/station/station_layout.h"
 #include "scenes/station/ui_kit.h"
 #include "scenes/station/ui_list_layout.h"
 #include "store/GameStateHandler.h"
+#include "store/InStoreHud.h"
 #include "store/LicensesDisplay.h"
 #include "store/OrderHandler.h"
 #include "store/SmallDisplayer.h"
@@ -96,26 +99,27 @@ struct StoreHudButtons {
 };
 
 StoreHudButtons BuildReadOuts(Transform& hudCanvas, GameStateHandler& store) {
-    Image& panel = UiImage("StoreHud", &hudCanvas, TopLeft({24, 420}, {300, 166}), kPanel);
+    Image& panel =
+        UiImage("StoreHud", &hudCanvas, TopLeft({kHudMargin, kStorePanelTop}, kStorePanel), kPanel);
     Transform* face = &panel.transform();
-    Text& cash = Bold(UiText("StoreCashText", face, TopLeft({16, 8}, {268, 44}), "", 32, kCashGreen,
+    Text& cash = Bold(UiText("StoreCashText", face, TopLeft({10, 4}, {190, 36}), "", 26, kCashGreen,
                              TextAnchor::MiddleLeft));
     store.test_cash_text.emplace_back(&cash);
-    Text& level = Bold(UiText("shop_lv_text", face, TopLeft({16, 54}, {268, 30}), "", 24, kBlue,
+    Text& level = Bold(UiText("shop_lv_text", face, TopLeft({10, 40}, {190, 24}), "", 18, kBlue,
                               TextAnchor::MiddleLeft));
     level.horizontalOverflow = HorizontalWrapMode::Overflow;
     store.shop_lv_text = &level;
-    UiImage("ShopXPBack", face, TopLeft({16, 88}, {268, 12}), kGaugeBack);
-    Image& bar = UiImage("fillbar", face, TopLeft({16, 88}, {268, 12}), kBlue);
+    UiImage("ShopXPBack", face, TopLeft({10, 68}, {190, 10}), kGaugeBack);
+    Image& bar = UiImage("fillbar", face, TopLeft({10, 68}, {190, 10}), kBlue);
     bar.type = ImageType::Filled;
     bar.fillMethod = FillMethod::Horizontal;
     bar.fillOrigin = FillOrigin::Left;
     bar.setFillAmount(0);
     store.fillbar = &bar;
     Button& licences =
-        UiButton("LicensesBtn", face, TopLeft({16, 110}, {130, 46}), kButtonBlue, "Licenses", 22);
+        UiButton("LicensesBtn", face, TopLeft({10, 86}, {92, 34}), kButtonBlue, "Licenses", 17);
     Button& market =
-        UiButton("MarketBtn", face, TopLeft({154, 110}, {130, 46}), kButtonBlue, "Expand", 22);
+        UiButton("MarketBtn", face, TopLeft({108, 86}, {92, 34}), kButtonBlue, "Expand", 17);
     return {licences, market};
 }
 
@@ -134,6 +138,11 @@ void WireStoreHud(const StationParts& parts) {
     StoreHudButtons buttons = BuildReadOuts(hudCanvas, *store);
     BuildLicenceScreen(hudCanvas, *store, *order, buttons.licences);
     BuildExpansionScreen(hudCanvas, *store, buttons.market);
+    // Halfway down to the store's floor: the ramp's lower half counts as the store.
+    auto& inStore = Named("StoreManagers").AddComponent<InStoreHud>();
+    inStore.player = &parts.player->transform();
+    inStore.storeBelowY = layout::kStoreFloorY / 2;
+    inStore.shownInStore.push_back(&Named("StoreHud"));
     // The opening tour shows the station alone, like the forecourt's read-outs.
     if (auto* tour = parts.startingAnimation ? parts.startingAnimation->GetComponent<OpeningTour>()
                                              : nullptr) {

@@ -24,6 +24,11 @@ namespace {
 constexpr Color kHintBand = Color(0.05f, 0.24f, 0.14f, 0.85f);
 constexpr Color kGuide = Color(0.35f, 1.0f, 0.6f, 0.75f);
 constexpr float kGuideWidth = 0.5f;
+// The store's hints sit low in the middle, clear of the task line, the
+// buttons and the stock screen (which draws over them).
+constexpr Place kStoreHintPlace{{0.5f, 0}, {0, 24}, {640, 84}, {0.5f, 0}};
+// The cart hint is the stock screen's own, so it draws over it (40).
+constexpr int kCartHintSortingOrder = 45;
 
 // In the order they are shown; the first two are about ordering, which a
 // first purchase makes needless.
@@ -90,11 +95,14 @@ void BuildStoreTutorial(const StationParts& parts) {
     int index = 0;
     for (const char* hint : kHints) {
         const std::string name = "TutorialPanel" + std::to_string(index++);
-        tutorial.tutorialpanels.push_back(
-            HintPanel(name, root, {{0.5f, 1}, {97, -140}, {740, 84}, {0.5f, 1}}, hint));
+        tutorial.tutorialpanels.push_back(HintPanel(name, root, kStoreHintPlace, hint));
     }
+    // Over the stock screen, on the cart's empty list: the cart hint shows
+    // before anything is in it.
+    Transform& overStock =
+        UiCanvas("StoreCartHintCanvas", nullptr, kCartHintSortingOrder).transform();
     tutorial.cartTutorialGO =
-        HintPanel("cartTutorialGO", root, {{1, 0.5f}, {-40, -40}, {380, 70}, {1, 0.5f}},
+        HintPanel("cartTutorialGO", overStock, {{1, 0.5f}, {-40, -40}, {380, 70}, {1, 0.5f}},
                   "Tap Buy to order what is in your cart.");
     tutorial.navmeshPath = BuildGuideLine(*parts.player);
 }

@@ -1,5 +1,7 @@
 #include "scenes/station/ui_kit.h"
 
+#include "frame/ClosableScreen.h"
+
 #include "platform/ui/canvas.h"
 
 namespace rs::station {
@@ -95,6 +97,10 @@ KeyButton& UiKeyButton(std::string name, Transform* parent, const Place& place, 
         MakeButton<KeyButton>(std::move(name), parent, place, kKeyButtonFace, std::move(label), 24);
     button.key = key;
     return button;
+}
+
+void ClosedByBackKey(GameObject& screen, Button& close) {
+    screen.AddComponent<ClosableScreen>().closeButton = &close;
 }
 
 }  // namespace rs::station

@@ -48,5 +48,7 @@ HoldButton& UiHoldButton(std::string name, Transform* parent, const Place& place
                          std::string label, float fontSize = 26);
 KeyButton& UiKeyButton(std::string name, Transform* parent, const Place& place, KeyCode key,
                        std::string label);
+// Lets the back key close `screen` by pressing its `close` button.
+void ClosedByBackKey(GameObject& screen, Button& close);
 
 }  // namespace rs::station

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "forecourt/AnimalBody.h"
+#include "forecourt/CanvosPos_Gas.h"
 #include "forecourt/CarInOut_Gas.h"
 #include "forecourt/CarManager_Gas.h"
 #include "forecourt/CarWash_Gas.h"
@@ -175,6 +176,8 @@ void AddPatienceGauge(GameObject& root, CarManager_Gas& manager, const CarModel&
     auto& canvasRect = canvasObject.AddComponent<RectTransform>();
     canvasRect.setSizeDelta({100, 100});
     canvasObject.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+    // Read from the pump as well as from the front: edge-on it is a line.
+    canvasObject.AddComponent<CanvosPos_Gas>();
 
     GameObject& background = GameObject::Create("TimerBG", &canvasObject.transform());
     background.AddComponent<RectTransform>().setSizeDelta({100, 100});

@@ -205,7 +205,7 @@ TEST_F(ComfortStation, tap_to_fill_starts_the_fill_with_one_tap_and_stops_it_wit
 
 TEST_F(ComfortStation, a_rebound_key_presses_the_game_key_shows_on_the_labels_and_is_kept) {
     Input& input = engine().input();
-    EXPECT_EQ(text("UseButtonLabel"), "Use  (E)");
+    EXPECT_EQ(text("InteractBtnLabel"), "Use  (E)");
     openPanel();
     tap("BindUse");
     EXPECT_EQ(text("BindUseLabel"), "Use: press a key");
@@ -215,8 +215,7 @@ TEST_F(ComfortStation, a_rebound_key_presses_the_game_key_shows_on_the_labels_an
     EXPECT_EQ(text("BindUseLabel"), "Use: F");
     EXPECT_EQ(Prefs::GetInt(KeyWithIndex(Keys::KeyBindingPrefix, static_cast<int>(KeyCode::E))),
               static_cast<int>(KeyCode::F));
-    EXPECT_EQ(text("UseButtonLabel"), "Use  (F)");
-    EXPECT_EQ(text("InteractBtnLabel"), "Use  (F)") << "the store's use button too";
+    EXPECT_EQ(text("InteractBtnLabel"), "Use  (F)");
 
     // Binding C's key to throw swaps them: nothing is left on no key.
     tap("BindThrow");
@@ -240,7 +239,7 @@ TEST_F(ComfortStation, a_rebound_key_presses_the_game_key_shows_on_the_labels_an
     input.InjectPhysicalKeyUp(KeyCode::E);
     EXPECT_TRUE(useDown) << "F presses use";
     EXPECT_TRUE(eIgnored) << "E was bound away";
-    EXPECT_EQ(text("UseButtonLabel"), "Use  (F)");
+    EXPECT_EQ(text("InteractBtnLabel"), "Use  (F)");
     EXPECT_EQ(text("ShelveBtnLabel"), "Shelve  (Z)");
 }
 
@@ -277,8 +276,8 @@ TEST_F(ComfortStation, a_gamepad_walks_looks_presses_and_names_its_buttons_while
     runFrames(1);
     EXPECT_GT(glm::distance(player.transform().position(), from), 1) << "walked";
     EXPECT_GT(std::abs(player.transform().eulerAngles().y - yaw), 20) << "looked round";
-    EXPECT_EQ(text("UseButtonLabel"), "Use  (A)");
-    EXPECT_EQ(text("BackButtonLabel"), "Back  (B)");
+    EXPECT_EQ(text("InteractBtnLabel"), "Use  (A)");
+    EXPECT_EQ(text("BackButtonLabel"), "Settings  (B)");
 
     input.InjectPadButton(PadButton::South, true);
     runFrames(1);
@@ -301,7 +300,7 @@ TEST_F(ComfortStation, a_gamepad_walks_looks_presses_and_names_its_buttons_while
     input.InjectPhysicalKeyDown(KeyCode::W);
     runFrames(2);
     input.InjectPhysicalKeyUp(KeyCode::W);
-    EXPECT_EQ(text("UseButtonLabel"), "Use  (E)") << "the keyboard was used last";
+    EXPECT_EQ(text("InteractBtnLabel"), "Use  (E)") << "the keyboard was used last";
 }
 
 }  // namespace

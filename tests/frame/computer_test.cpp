@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/ComputerManager_Gas.h"
+#include "frame/UIHANDLER_Gas.h"
 #include "frame/pref_keys.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/ui/button.h"
@@ -155,11 +156,30 @@ TEST_F(ComputerTest, the_menu_flies_in_and_closing_it_hides_every_screen) {
     ASSERT_EQ(warning(), "Not Enough Coins");
     press("ComputerBackBtn");
     EXPECT_FALSE(shown("StockPannel"));
-    EXPECT_EQ(warning(), "");
+    EXPECT_EQ(warning(), "Not Enough Coins") << "closing leaves the warning readable for its time";
     EXPECT_TRUE(shown("ComputerPannel")) << "the menu waits for its slowest button";
     runFor(0.75);
     EXPECT_FALSE(shown("ComputerPannel"));
     EXPECT_EQ(object("StockBtn").transform().localScale(), Vec3(0));
+    runFor(UIHANDLER_Gas::kWarningSeconds);
+    EXPECT_EQ(warning(), "");
+}
+
+// A confirmation that clears nothing by itself goes once it has been read,
+// not the moment the window closes, and not before a newer warning's time.
+TEST_F(ComputerTest, a_confirmation_outlives_the_menu_for_its_time_and_then_goes) {
+    startAt(Task::Open, 500);
+    computer().computerPannelFun();
+    runFor(0.75);
+    press("StockBtn");
+    press("StockOrderBtn");
+    ASSERT_EQ(warning(), "Stock Is Purchase Succesfully");
+    runFor(1);
+    press("ComputerBackBtn");
+    runFor(1);
+    EXPECT_EQ(warning(), "Stock Is Purchase Succesfully");
+    runFor(1.1);
+    EXPECT_EQ(warning(), "");
 }
 
 TEST_F(ComputerTest, the_paint_screens_take_the_view_and_give_it_back) {

@@ -16,6 +16,7 @@
 #include "frame/PlayerRaycastManager_Gas.h"
 #include "frame/UIHANDLER_Gas.h"
 #include "frame/pref_keys.h"
+#include "frame/scene_objects.h"
 #include "guidance/PathHandler_Gas.h"
 #include "platform/graphics/camera.h"
 #include "platform/physics/collider.h"
@@ -289,13 +290,16 @@ TEST_F(HandsTest, aiming_the_scanner_at_an_item_shows_the_scan_picture_until_loo
     EXPECT_EQ(CrossHairSize(), Vec2(15, 15));
 }
 
-TEST_F(HandsTest, buttons_stay_shown_from_object_to_object_and_go_on_nothing) {
+// A button left up for the last object would stand beside the right one (and E
+// would press it), so each look shows only the buttons of what it rests on.
+TEST_F(HandsTest, only_the_buttons_of_the_object_looked_at_show_and_none_on_nothing) {
     Litter();
     LookAt(kPipeAt);
+    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"PertolPipeBtn"}));
     LookAt(kPoleAt);
+    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"PoleBtn"}));
     LookAt(kLitterAt);
-    EXPECT_EQ(ShownButtons(),
-              (std::vector<std::string>{"TrashPickBtn", "PertolPipeBtn", "PoleBtn"}));
+    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"TrashPickBtn"}));
     LookAt(kNothingAt);
     EXPECT_TRUE(ShownButtons().empty());
     EXPECT_EQ(CrossHairColor(), Color::Red());
@@ -314,6 +318,27 @@ TEST_F(HandsTest, with_the_pipe_in_hand_the_tank_offers_filling) {
     EXPECT_TRUE(Shown("PetrolFillBtn"));
     Press("PetrolFillBtn");
     EXPECT_FALSE(pump->petrolfillingstart) << "no car waits in the bay: there is nothing to fill";
+}
+
+// The look writes its prompt when what it rests on changes, so a message
+// written meanwhile (a short tank) stays readable, and takes the prompt down
+// when it moves away.
+TEST_F(HandsTest, the_tank_prompt_is_written_once_and_leaves_with_the_look) {
+    LookAt(kPipeAt);
+    Press("PertolPipeBtn");
+    runFor(0.7);
+    LookAt(kTankAt);
+    ASSERT_EQ(TaskText(), "Fill The Gas");
+    SetTaskLine("Not Enough Gas.Order Gas From Computer");
+    runFrames(5);
+    EXPECT_EQ(TaskText(), "Not Enough Gas.Order Gas From Computer");
+    LookAt(kNothingAt);
+    EXPECT_EQ(TaskText(), "Not Enough Gas.Order Gas From Computer") << "not the look's own text";
+
+    LookAt(kTankAt);
+    ASSERT_EQ(TaskText(), "Fill The Gas");
+    LookAt(kNothingAt);
+    EXPECT_EQ(TaskText(), "") << "the prompt leaves with the look";
 }
 
 TEST_F(HandsTest, the_pipe_goes_back_on_the_pump_beyond_three_units) {

@@ -267,6 +267,8 @@ TEST_F(HudTest, the_waiting_badges_start_hidden_with_a_gauge_as_first_child) {
 
 class HudSettings : public testing::EngineTest {};
 
+// The station's input hub hands the back key to the panel (BackKey); the
+// station test presses the key itself.
 TEST_F(HudSettings, the_back_key_flips_the_panel_and_the_first_panel_keeps_the_instance) {
     GameObject& pannel = make("SettingsPannel");
     pannel.SetActive(false);
@@ -276,16 +278,13 @@ TEST_F(HudSettings, the_back_key_flips_the_panel_and_the_first_panel_keeps_the_i
     runFrames(1);
     EXPECT_EQ(Settings::instance.get(), &first);
 
-    pressKey(KeyCode::Escape);
-    runFrames(1);
+    first.BackKey();
     EXPECT_TRUE(first.b);
     EXPECT_TRUE(pannel.activeSelf());
 
     first.Enable(false);  // hides without changing what the key does next
     EXPECT_TRUE(first.b);
-    runFrames(1);  // the first tap's release
-    pressKey(KeyCode::Escape);
-    runFrames(1);
+    first.BackKey();
     EXPECT_FALSE(first.b);
     EXPECT_FALSE(pannel.activeSelf());
 

@@ -18,9 +18,9 @@
 namespace rs {
 namespace {
 
-using testing::StationTest;
+using testing::StationSceneTest;
 
-class SceneFlowTest : public StationTest {
+class SceneFlowTest : public StationSceneTest {
   protected:
     SceneFlowTest() {
         SetAddressOpener([this](const std::string& address) {

@@ -14,7 +14,7 @@
 
 namespace rs::testing {
 
-class StationTest : public EngineTest {
+class StationSceneTest : public EngineTest {
   protected:
     // A game past its opening sequence starts with the player on the forecourt.
     void LoadStation(bool openingSeen = true) {

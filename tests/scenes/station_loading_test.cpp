@@ -13,7 +13,7 @@
 namespace rs::testing {
 namespace {
 
-using StationSceneLoading = StationTest;
+using StationSceneLoading = StationSceneTest;
 
 std::map<std::string, int> CountByName(Scene& scene) {
     std::map<std::string, int> counts;

@@ -99,7 +99,7 @@ const char* const kHiddenAtFirst[] = {
     "PoleHandleHighlight",
 };
 
-class StationSceneObjects : public StationTest {
+class StationSceneObjects : public StationSceneTest {
   protected:
     void SetUp() override { LoadStation(); }
 };

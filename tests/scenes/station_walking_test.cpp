@@ -19,7 +19,7 @@ float Flat(const Vec3& a, const Vec3& b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
 }
 
-class StationSceneWalking : public StationTest {
+class StationSceneWalking : public StationSceneTest {
   protected:
     void SetUp() override { LoadStation(); }
 };

@@ -54,6 +54,8 @@ class LicenceScreen : public StationTest {
     ::testing::AssertionResult startPlaying() {
         Prefs::SetInt("FirstAnimation", 1);
         start();
+        // The store's buttons show in the store.
+        enterStore();
         for (GameObject* candidate : engine().scenes().activeScene().allObjects()) {
             if (candidate->name() == "LicensesPannel")
                 return ::testing::AssertionSuccess();
@@ -152,6 +154,7 @@ TEST_F(LicenceScreen, licences_are_bought_in_order_of_requirement_and_kept_acros
     EXPECT_EQ(Prefs::GetFloat("cash"), afterSecond);
 
     restart();
+    enterStore();
     EXPECT_EQ(order().licensesNum, 2);
     EXPECT_EQ(store().cash, afterSecond);
     for (size_t bought : {1u, 2u}) {

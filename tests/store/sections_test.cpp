@@ -44,6 +44,8 @@ class SectionsStation : public StationTest {
     void startPlaying() {
         Prefs::SetInt("FirstAnimation", 1);
         start();
+        // The store's buttons show in the store.
+        enterStore();
     }
     // A store that has bought stages 1 to `stage` and holds `cash`.
     void startAtStage(int stage, int shopLevel, float cash) {
@@ -181,6 +183,7 @@ TEST_F(SectionsStation,
     EXPECT_FALSE(card(2).purchase->interactable());
 
     restart();
+    enterStore();
     EXPECT_EQ(sections().currentSections, 2);
     EXPECT_EQ(shownStages(), std::vector<size_t>{2});
     EXPECT_EQ(label(2), "Purchased");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/pref_keys.h"
+#include "platform/physics/queries.h"
 #include "platform/prefs.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
@@ -29,6 +30,15 @@ class StationTest : public EngineTest {
               Keys::SecondTask, Keys::ThirdTask, Keys::AllTask}) {
             Prefs::SetInt(key, 1);
         }
+    }
+    // Stands the player on the store's floor, by its counter, where the store's HUD shows.
+    void enterStore() {
+        GameObject* player = GameObject::FindWithTag("Player");
+        ASSERT_NE(player, nullptr);
+        const Vec3 counter = object("CheckoutCounter").transform().position();
+        player->transform().setPosition(counter + Vec3(-2, 1, 0));
+        Physics::SyncTransforms();
+        runFrames(2);
     }
     // Loads the station again, as a restart of the game does.
     void restart() { start(); }

@@ -580,6 +580,8 @@ Routine StorePlayer::Reorder() {
         if (const DisplayCard* card = CardFor(*good))
             buttons.push_back(card->gameObject().name() + "/addToCart");
     }
+    // The store's stock button shows in the store.
+    co_await hands_.Do("goto", "CheckoutCounter");
     co_await hands_.Do("press", "StoreStockBtn");
     co_await hands_.Do("press", "GoodsTab");
     for (const std::string& button : buttons)
