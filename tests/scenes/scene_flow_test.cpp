@@ -18,9 +18,9 @@
 namespace rs {
 namespace {
 
-using testing::StationSceneTest;
+using testing::StationTest;
 
-class SceneFlowTest : public StationSceneTest {
+class SceneFlowTest : public StationTest {
   protected:
     SceneFlowTest() {
         SetAddressOpener([this](const std::string& address) {
