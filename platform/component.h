@@ -4,11 +4,16 @@
 // GameObject::AddComponent, which tells the constructor its owner, so game
 // classes need no constructor boilerplate.
 
+#include <cstddef>
+#include <cstdint>
+
 #include "platform/object.h"
 
 namespace rs {
 
 class GameObject;
+class ObjectIndex;
+struct ComponentBucket;
 class Transform;
 
 class Component : public Object {
@@ -29,7 +34,12 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Engine;
+    friend class ObjectIndex;
     GameObject* owner_;
+    // Its place in the engine's index of components by type.
+    ComponentBucket* indexBucket_ = nullptr;
+    size_t indexSlot_ = 0;
+    uint64_t indexOrder_ = 0;
 };
 
 namespace detail {

@@ -301,6 +301,8 @@ void Engine::DestroyNow(GameObject& object) {
         DestroyComponentNow(*object.components_[i]);
     }
     transform.DetachFromParent();
+    index_.RemoveComponent(transform);
+    index_.RemoveObject(object);
     std::unique_ptr<GameObject> owned = object.scene_->Release(object);
     owned.reset();
 }
@@ -318,6 +320,7 @@ void Engine::DestroyComponentNow(Component& component) {
     }
     ForEachSystem([&](EngineSystem& system) { system.ComponentDestroyed(component); });
     component.OnComponentDestroyed();
+    index_.RemoveComponent(component);
 }
 
 void Engine::Retire(Behaviour& behaviour) {

@@ -13,6 +13,7 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/math.h"
+#include "platform/object_index.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -74,6 +75,7 @@ class Engine {
     RoutineScheduler& routines() { return routines_; }
     Input& input() { return input_; }
     PrefsStore& prefs() { return *prefs_; }
+    ObjectIndex& index() { return index_; }
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height);
@@ -123,6 +125,7 @@ class Engine {
     std::unique_ptr<PrefsStore> prefs_;
     PrefsStore* previousPrefs_ = nullptr;
     RoutineScheduler routines_;
+    ObjectIndex index_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
     SceneManager scenes_;
 
@@ -167,20 +170,13 @@ std::vector<Component*> FindComponentsIf(const std::function<bool(Component&)>& 
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    auto found = FindComponentsIf([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; },
-                                  includeInactive, true);
-    return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
+    auto found = Engine::Current().index().Components<T>(includeInactive, true);
+    return found.empty() ? nullptr : found.front();
 }
 
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<T*> result;
-    for (Component* c :
-         FindComponentsIf([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; },
-                          includeInactive, false)) {
-        result.push_back(dynamic_cast<T*>(c));
-    }
-    return result;
+    return Engine::Current().index().Components<T>(includeInactive, false);
 }
 
 // A template is a builder that makes an object (with its children and wired

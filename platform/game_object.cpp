@@ -21,6 +21,14 @@ GameObject::GameObject(std::string name, Scene& scene) : scene_(&scene) {
     constructing = previous;
     transform_ = transform.get();
     components_.push_back(std::move(transform));
+    ObjectIndex& index = Engine::Current().index();
+    index.AddComponent(*transform_);
+    index.AddObject(*this);
+}
+
+void GameObject::NameChanged(const std::string& previousName) {
+    if (indexed_)
+        Engine::Current().index().Renamed(*this, previousName);
 }
 
 GameObject::~GameObject() = default;
@@ -46,6 +54,7 @@ void GameObject::setLayer(int layer) {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     components_.push_back(std::move(component));
+    Engine::Current().index().AddComponent(attached);
     if (auto* behaviour = dynamic_cast<Behaviour*>(&attached)) {
         Engine::Current().RegisterBehaviour(*behaviour);
     }
@@ -88,7 +97,11 @@ GameObject* FindFirstActive(Match&& match) {
 }  // namespace
 
 GameObject* GameObject::Find(std::string_view name) {
-    return FindFirstActive([&](const GameObject& o) { return o.name() == name; });
+    for (GameObject* object : Engine::Current().index().ObjectsNamed(name)) {
+        if (object->activeInHierarchy())
+            return object;
+    }
+    return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {

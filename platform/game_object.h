@@ -54,10 +54,14 @@ class GameObject final : public Object {
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
+  protected:
+    void NameChanged(const std::string& previousName) override;
+
   private:
     friend class Engine;
     friend class Scene;
     friend class Transform;
+    friend class ObjectIndex;
     GameObject(std::string name, Scene& scene);
     Component& Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy();
@@ -70,6 +74,9 @@ class GameObject final : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     size_t sceneSlot_ = 0;
+    // When its scene took it in: a scene keeps its objects in this order.
+    uint64_t sceneOrder_ = 0;
+    bool indexed_ = false;
 };
 
 // Marks an object or component for destruction at the end of this frame, or
