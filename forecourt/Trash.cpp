@@ -11,6 +11,7 @@
 #include "store/GameStateSaver.h"
 #include "store/InputManager.h"
 #include "store/centre_look_ray.h"
+#include "store/look_reach.h"
 
 namespace rs {
 
@@ -35,27 +36,11 @@ bool Trash::LooksAtBin() const {
         return false;
     const Ray look = CentreLookRay(*camera, kLookDepth);
     // The bin stands in the store: from anywhere else (the forecourt) the ray cannot reach it.
-    if (!WithinReach(look.origin))
+    if (!reach_.Within(gameObject(), look.origin, kLookLength))
         return false;
     RaycastHit hit;
     return Physics::Raycast(look.origin, look.direction, kLookLength, hit) && hit.collider &&
            hit.collider->transform().IsChildOf(&transform());
-}
-
-bool Trash::WithinReach(const Vec3& eye) const {
-    const Vec3 at = transform().position();
-    if (!reachMeasured_ || at != measuredAt_) {
-        // The farthest any of the bin's colliders reaches from its middle.
-        reachRadius_ = 0;
-        for (const Collider* collider : gameObject().GetComponentsInChildren<Collider>(true)) {
-            const Bounds box = collider->bounds();
-            reachRadius_ = std::max(reachRadius_, glm::distance(at, box.center) +
-                                                      glm::length(box.extents));
-        }
-        measuredAt_ = at;
-        reachMeasured_ = true;
-    }
-    return glm::distance(eye, at) <= kLookLength + reachRadius_;
 }
 
 void Trash::OnCollisionEnter(const Collision& collision) {

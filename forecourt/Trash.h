@@ -15,6 +15,7 @@
 #include "platform/game_object.h"
 #include "platform/graphics/outline.h"
 #include "store/Box.h"
+#include "store/look_reach.h"
 
 namespace rs {
 
@@ -42,7 +43,6 @@ class Trash : public Behaviour {
 
   private:
     bool LooksAtBin() const;
-    bool WithinReach(const Vec3& eye) const;
     void Swallow(Box& box);
     Routine ShrinkAndForget(Ref<Box> box);
 
@@ -50,10 +50,7 @@ class Trash : public Behaviour {
     bool PointerOver = false;
     // Boxes already on their way in: a box that bounces is swallowed once.
     std::vector<Ref<Box>> swallowing_;
-    // How far the bin's colliders reach from its middle, measured where it stood.
-    mutable bool reachMeasured_ = false;
-    mutable Vec3 measuredAt_{0, 0, 0};
-    mutable float reachRadius_ = 0;
+    LookReach reach_;
 };
 
 }  // namespace rs

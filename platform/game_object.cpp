@@ -41,6 +41,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     scene.Adopt(std::move(created));
     if (parent) {
         object.transform_->parent_ = parent;
+        object.transform_->Touch();
         parent->children_.push_back(object.transform_);
         object.RefreshActiveInHierarchy();
     }

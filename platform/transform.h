@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent.
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/component.h"
@@ -30,9 +32,15 @@ class Transform final : public Component {
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const Vec3& position) { localPosition_ = position; }
+    void setLocalPosition(const Vec3& position) {
+        localPosition_ = position;
+        Touch();
+    }
     void setLocalRotation(const Quat& rotation);
-    void setLocalScale(const Vec3& scale) { localScale_ = scale; }
+    void setLocalScale(const Vec3& scale) {
+        localScale_ = scale;
+        Touch();
+    }
     Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
     void setLocalEulerAngles(const Vec3& degrees) { setLocalRotation(QuatFromEuler(degrees)); }
 
@@ -63,10 +71,25 @@ class Transform final : public Component {
         LookAt(target.position(), worldUp);
     }
 
+    // Counts every change of a pose or a parent: the world pose is as it was at `stamp`
+    // (an earlier changeCount()) while worldChangedAt() <= stamp. Lets the physics sync skip
+    // the colliders that did not move, without the matrix work of comparing poses.
+    static uint64_t changeCount() { return changes_; }
+    uint64_t worldChangedAt() const {
+        uint64_t latest = changedAt_;
+        for (const Transform* t = parent_; t; t = t->parent_)
+            latest = std::max(latest, t->changedAt_);
+        return latest;
+    }
+
   private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    void Touch() { changedAt_ = ++changes_; }
+
+    static inline uint64_t changes_ = 0;
+    uint64_t changedAt_ = ++changes_;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -24,6 +24,7 @@
 #include "store/ProductDisplay.h"
 #include "store/ProductType.h"
 #include "store/StoreLookTarget.h"
+#include "store/look_reach.h"
 
 namespace rs {
 
@@ -109,6 +110,7 @@ class Box : public StoreLookTarget {
     bool givenToPlacement_ = false;
     // Touched down and still moving: saved again once it lies still.
     bool settling_ = false;
+    LookReach reach_;
 };
 
 }  // namespace rs

@@ -20,8 +20,13 @@ void PickAble::Update() {
 
 bool PickAble::LookedAt() const {
     const InputManager* input = InputManager::instance.get();
+    const Camera* camera = StoreCamera();
+    // Only the piece's own colliders count, and from afar the ray cannot reach them.
+    if (!input || !camera ||
+        !reach_.Within(gameObject(), CentreCameraRay(*camera).origin, kLookLength))
+        return false;
     RaycastHit hit;
-    return input &&
+    return
            CentreCameraHit(kLookLength, input->placementLayermask, QueryTriggerInteraction::Ignore,
                            hit) &&
            hit.collider->gameObject().GetComponentInParent<PickAble>() == this;

@@ -20,6 +20,10 @@ void ShopActive::Update() {
 }
 
 bool ShopActive::LookedAt() const {
+    // The sign hangs at the store: from the forecourt the ray cannot reach it.
+    const Camera* camera = StoreCamera();
+    if (!camera || !reach_.Within(gameObject(), CentreCameraRay(*camera).origin, kLookLength))
+        return false;
     RaycastHit hit;
     return CentreCameraHit(kLookLength, Physics::DefaultRaycastLayers,
                            QueryTriggerInteraction::UseGlobal, hit) &&

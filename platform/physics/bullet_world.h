@@ -80,6 +80,10 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;  // when Own
     int childIndex = -1;                        // when Child
     Pose pose;                                  // world pose when Own, pose in the body when Child
+    // Transform::changeCount() when its owner, scale and pose were last read from the scene, and
+    // when its own pose was last given to Bullet.
+    uint64_t syncedAt = 0;
+    uint64_t poseAt = 0;
     bool reportedProblem = false;
 };
 
@@ -102,7 +106,9 @@ struct BodyRecord {
     float angularDrag = -1;
     bool warnedMass = false;
     Pose written;  // the transform's pose as the world last left it
+    uint64_t writtenAt = 0;  // Transform::changeCount() then
     Vec3 velocityBeforeStep{0, 0, 0};
+    bool awakeBeforeStep = true;
 };
 
 struct SyncStamp {
@@ -165,6 +171,8 @@ struct BulletWorld {
     std::vector<std::unique_ptr<btCompoundShape>> retiredCompounds;
     uint64_t nextSerial = 1;
     bool structureChanged = true;
+    // The participating bodies differ from the last sync's, so any collider's owner may too.
+    bool bodiesChanged = true;
     bool holes = false;
     bool sendingCalls = false;
     detail::SyncStamp lastSync;

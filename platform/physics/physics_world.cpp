@@ -207,6 +207,7 @@ void PhysicsWorld::FixedStep(float dt) {
     for (auto& body : impl.bodies) {
         if (body->rigidbody && body->inWorld) {
             body->velocityBeforeStep = FromBullet(body->body->getLinearVelocity());
+            body->awakeBeforeStep = body->body->isActive();
         }
     }
     // One step of exactly dt: the engine already runs fixed steps.

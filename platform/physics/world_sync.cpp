@@ -94,15 +94,17 @@ void detail::BulletWorld::Sync() {
         std::erase_if(bodies, [](const auto& record) { return record->rigidbody == nullptr; });
         holes = false;
     }
-    bodyByObject.clear();
+    std::unordered_map<const GameObject*, BodyRecord*> participating;
     for (auto& body : bodies) {
         body->participates = Participates(*body->rigidbody);
         if (body->participates) {
-            bodyByObject[&body->rigidbody->gameObject()] = body.get();
+            participating[&body->rigidbody->gameObject()] = body.get();
         } else if (body->inWorld) {
             RemoveBodyFromWorld(*body);
         }
     }
+    bodiesChanged = participating != bodyByObject;
+    bodyByObject = std::move(participating);
     for (auto& record : colliders)
         PlaceCollider(*record);
     for (auto& body : bodies) {
@@ -136,15 +138,23 @@ void detail::BulletWorld::PlaceCollider(ColliderRecord& record) {
         record.body = nullptr;
         return;
     }
-    BodyRecord* owner = OwnerOf(collider.gameObject());
+    // Nothing from it up to its root moved, and the same bodies take part: its owner, scale and
+    // pose are what they were at the last sync.
+    const uint64_t now = Transform::changeCount();
+    const bool unmoved = record.placement != Placement::None && !bodiesChanged &&
+                         collider.transform().worldChangedAt() <= record.syncedAt;
+    BodyRecord* owner = unmoved ? record.body : OwnerOf(collider.gameObject());
     const bool trigger = collider.isTrigger;
     const Placement wanted = (trigger || !owner) ? Placement::Own : Placement::Child;
     const ColliderShape shape = collider.shape();
-    const Vec3 scale = collider.transform().lossyScale();
+    const Vec3 scale = unmoved ? record.builtScale : collider.transform().lossyScale();
     const bool reshaped = !record.shape || shape != record.builtShape || scale != record.builtScale;
 
     if (!reshaped && wanted == record.placement && owner == record.body &&
         trigger == record.trigger) {
+        record.syncedAt = now;
+        if (unmoved)
+            return;
         if (wanted == Placement::Own) {
             SyncOwnPose(record);
         } else {
@@ -180,6 +190,7 @@ void detail::BulletWorld::PlaceCollider(ColliderRecord& record) {
     record.trigger = trigger;
     record.body = owner;
     record.placement = wanted;
+    record.syncedAt = now;
     if (wanted == Placement::Child) {
         record.pose = PoseInBody(record, *owner);
         owner->children.push_back(&record);
@@ -196,6 +207,7 @@ void detail::BulletWorld::PlaceCollider(ColliderRecord& record) {
     object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                              (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     record.pose = ShapePose(collider.transform(), record.offset);
+    record.poseAt = now;
     object.setWorldTransform(ToBullet(record.pose));
     // Triggers never pair inside Bullet: the world tests them itself after each step.
     world.addCollisionObject(&object, trigger ? kTriggerGroup : kStaticGroup,
@@ -218,7 +230,11 @@ void detail::BulletWorld::Detach(ColliderRecord& record) {
 }
 
 void detail::BulletWorld::SyncOwnPose(ColliderRecord& record) {
-    Pose pose = ShapePose(record.collider->transform(), record.offset);
+    const Transform& transform = record.collider->transform();
+    if (transform.worldChangedAt() <= record.poseAt)
+        return;
+    record.poseAt = Transform::changeCount();
+    Pose pose = ShapePose(transform, record.offset);
     if (pose == record.pose)
         return;
     record.pose = pose;
@@ -255,6 +271,7 @@ void detail::BulletWorld::SyncBody(BodyRecord& body) {
         body.body->setUserPointer(&body);
         body.body->setUserIndex(detail::kBodyObject);
         body.written = WorldPose(transform);
+        body.writtenAt = Transform::changeCount();
         body.body->setWorldTransform(ToBullet(body.written));
         body.body->setInterpolationWorldTransform(body.body->getWorldTransform());
         body.body->setLinearVelocity(ToBullet(rigidbody.velocity_));
@@ -278,6 +295,9 @@ void detail::BulletWorld::SyncBody(BodyRecord& body) {
 
     // A kinematic body follows its transform; a dynamic one is only teleported when the game
     // moved its transform by hand since the last step.
+    if (transform.worldChangedAt() <= body.writtenAt)
+        return;
+    body.writtenAt = Transform::changeCount();
     const Pose pose = WorldPose(transform);
     if (pose == body.written)
         return;
@@ -404,6 +424,9 @@ void detail::BulletWorld::WriteBackDynamicPoses() {
     for (auto& body : bodies) {
         if (!body->rigidbody || !body->inWorld || body->kinematic)
             continue;
+        // A body that slept through the whole step stays where the world last left it.
+        if (!body->awakeBeforeStep && !body->body->isActive())
+            continue;
         const btTransform& pose = body->body->getWorldTransform();
         const Pose moved{detail::FromBullet(pose.getOrigin()),
                          detail::FromBullet(pose.getRotation())};
@@ -413,6 +436,7 @@ void detail::BulletWorld::WriteBackDynamicPoses() {
         transform.SetPositionAndRotation(moved.position, moved.rotation);
         // What the transform reads back, so rounding in a parent's space is not taken for a move.
         body->written = WorldPose(transform);
+        body->writtenAt = Transform::changeCount();
     }
 }
 
