@@ -108,8 +108,10 @@ class Engine {
   private:
     void StartPending();
     void RunFixedSteps();
+    // The behaviours that may take one of the three calls (the flag of Behaviour::skips_
+    // that leaves one out), in the order they were added.
     template <class Fn>
-    void ForEachRunningBehaviour(Fn&& fn);
+    void ForEachRunningBehaviour(unsigned skip, Fn&& fn);
     template <class Fn>
     void ForEachSystem(Fn&& fn);
     void FlushDestroyed();
@@ -131,6 +133,13 @@ class Engine {
 
     std::vector<Behaviour*> behaviours_;
     bool behaviourHoles_ = false;
+    // Per call, the slots in behaviours_ of those that may take it; made again once the
+    // list is compacted.
+    struct Callees {
+        std::vector<size_t> slots;
+        size_t seen = 0;  // behaviours_ looked at so far
+    };
+    Callees fixedUpdates_, updates_, lateUpdates_;
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Ref<Behaviour>> pendingWake_;
     int buildDepth_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/game_object.h"
 
+#include <utility>
+
 #include "platform/engine.h"
 #include "platform/scene.h"
 
@@ -24,6 +26,14 @@ GameObject::GameObject(std::string name, Scene& scene) : scene_(&scene) {
     ObjectIndex& index = Engine::Current().index();
     index.AddComponent(*transform_);
     index.AddObject(*this);
+}
+
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_)
+        return;
+    std::string previous = std::exchange(tag_, std::move(tag));
+    if (indexed_)
+        Engine::Current().index().Retagged(*this, previous);
 }
 
 void GameObject::NameChanged(const std::string& previousName) {
@@ -106,10 +116,22 @@ GameObject* GameObject::Find(std::string_view name) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
+    if (ObjectIndex::Indexes(tag)) {
+        for (GameObject* object : Engine::Current().index().ObjectsTagged(tag)) {
+            if (object->activeInHierarchy())
+                return object;
+        }
+        return nullptr;
+    }
     return FindFirstActive([&](const GameObject& o) { return o.CompareTag(tag); });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    if (ObjectIndex::Indexes(tag)) {
+        std::vector<GameObject*> found = Engine::Current().index().ObjectsTagged(tag);
+        std::erase_if(found, [](const GameObject* o) { return !o->activeInHierarchy(); });
+        return found;
+    }
     std::vector<GameObject*> found;
     FindFirstActive([&](GameObject& o) {
         if (o.CompareTag(tag))

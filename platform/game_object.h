@@ -26,7 +26,7 @@ class GameObject final : public Object {
     Scene& scene() const { return *scene_; }
 
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void setLayer(int layer);
@@ -76,7 +76,10 @@ class GameObject final : public Object {
     size_t sceneSlot_ = 0;
     // When its scene took it in: a scene keeps its objects in this order.
     uint64_t sceneOrder_ = 0;
+    // Its places in the engine's index by name and by tag.
     bool indexed_ = false;
+    size_t nameSlot_ = 0;
+    size_t tagSlot_ = 0;
 };
 
 // Marks an object or component for destruction at the end of this frame, or

@@ -48,31 +48,54 @@ void ObjectIndex::RemoveComponent(Component& component) {
     component.indexBucket_ = nullptr;
 }
 
+void ObjectIndex::Insert(Keyed& keyed, const std::string& key, GameObject& object, Slot slot) {
+    std::vector<GameObject*>& list = keyed[key];
+    object.*slot = list.size();
+    list.push_back(&object);
+}
+
+void ObjectIndex::Erase(Keyed& keyed, const std::string& key, GameObject& object, Slot slot) {
+    auto found = keyed.find(key);
+    if (found == keyed.end())
+        return;
+    std::vector<GameObject*>& list = found->second;
+    const size_t at = object.*slot;
+    if (at >= list.size() || list[at] != &object)
+        return;
+    GameObject* last = list.back();
+    list[at] = last;
+    last->*slot = at;
+    list.pop_back();
+    if (list.empty())
+        keyed.erase(found);
+}
+
 void ObjectIndex::AddObject(GameObject& object) {
-    byName_[object.name()].push_back(&object);
+    Insert(byName_, object.name(), object, &GameObject::nameSlot_);
+    if (Indexes(object.tag()))
+        Insert(byTag_, object.tag(), object, &GameObject::tagSlot_);
     object.indexed_ = true;
 }
 
 void ObjectIndex::RemoveObject(GameObject& object) {
     if (!object.indexed_)
         return;
-    auto found = byName_.find(object.name());
-    if (found != byName_.end()) {
-        std::erase(found->second, &object);
-        if (found->second.empty())
-            byName_.erase(found);
-    }
+    Erase(byName_, object.name(), object, &GameObject::nameSlot_);
+    if (Indexes(object.tag()))
+        Erase(byTag_, object.tag(), object, &GameObject::tagSlot_);
     object.indexed_ = false;
 }
 
 void ObjectIndex::Renamed(GameObject& object, const std::string& previousName) {
-    auto found = byName_.find(previousName);
-    if (found != byName_.end()) {
-        std::erase(found->second, &object);
-        if (found->second.empty())
-            byName_.erase(found);
-    }
-    byName_[object.name()].push_back(&object);
+    Erase(byName_, previousName, object, &GameObject::nameSlot_);
+    Insert(byName_, object.name(), object, &GameObject::nameSlot_);
+}
+
+void ObjectIndex::Retagged(GameObject& object, const std::string& previousTag) {
+    if (Indexes(previousTag))
+        Erase(byTag_, previousTag, object, &GameObject::tagSlot_);
+    if (Indexes(object.tag()))
+        Insert(byTag_, object.tag(), object, &GameObject::tagSlot_);
 }
 
 const std::vector<ComponentBucket*>& ObjectIndex::FamilyOf(std::type_index type, IsA isA) {
@@ -138,23 +161,31 @@ std::vector<Component*> ObjectIndex::Find(std::type_index type, IsA isA, bool in
 }
 
 std::vector<GameObject*> ObjectIndex::ObjectsNamed(std::string_view name) const {
-    auto found = byName_.find(std::string(name));
-    if (found == byName_.end())
+    return InLoadedScenes(byName_, name);
+}
+
+std::vector<GameObject*> ObjectIndex::ObjectsTagged(std::string_view tag) const {
+    return InLoadedScenes(byTag_, tag);
+}
+
+std::vector<GameObject*> ObjectIndex::InLoadedScenes(const Keyed& keyed, std::string_view key) {
+    auto found = keyed.find(std::string(key));
+    if (found == keyed.end())
         return {};
     SceneManager& scenes = Engine::Current().scenes();
     const Scene* active = &scenes.activeScene();
     const Scene* persistent = &scenes.persistentScene();
-    std::vector<std::pair<std::pair<int, uint64_t>, GameObject*>> named;
+    std::vector<std::pair<std::pair<int, uint64_t>, GameObject*>> listed;
     for (GameObject* object : found->second) {
         const Scene* scene = &object->scene();
         if (scene == active || scene == persistent)
-            named.push_back({{scene == active ? 0 : 1, object->sceneOrder_}, object});
+            listed.push_back({{scene == active ? 0 : 1, object->sceneOrder_}, object});
     }
-    std::sort(named.begin(), named.end(),
+    std::sort(listed.begin(), listed.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<GameObject*> result;
-    result.reserve(named.size());
-    for (const auto& [place, object] : named)
+    result.reserve(listed.size());
+    for (const auto& [place, object] : listed)
         result.push_back(object);
     return result;
 }

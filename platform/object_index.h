@@ -31,12 +31,17 @@ class ObjectIndex {
     void AddObject(GameObject& object);
     void RemoveObject(GameObject& object);
     void Renamed(GameObject& object, const std::string& previousName);
+    void Retagged(GameObject& object, const std::string& previousTag);
 
     // Components of T (or a type derived from it) on live objects of the two loaded scenes.
     template <class T>
     std::vector<T*> Components(bool includeInactive, bool firstOnly);
     // Every live object of the two loaded scenes with this name, inactive ones included.
     std::vector<GameObject*> ObjectsNamed(std::string_view name) const;
+    // The same by tag, for any tag but the default "Untagged", which most objects carry and
+    // the index leaves out.
+    std::vector<GameObject*> ObjectsTagged(std::string_view tag) const;
+    static bool Indexes(std::string_view tag) { return tag != "Untagged"; }
 
   private:
     using IsA = bool (*)(Component&);
@@ -48,7 +53,14 @@ class ObjectIndex {
     std::vector<std::unique_ptr<ComponentBucket>> buckets_;
     std::unordered_map<std::type_index, ComponentBucket*> byType_;
     std::unordered_map<std::type_index, std::unique_ptr<Family>> families_;
-    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+    // Objects by a text of theirs, each knowing its place in its list.
+    using Keyed = std::unordered_map<std::string, std::vector<GameObject*>>;
+    using Slot = size_t GameObject::*;
+    static void Insert(Keyed& keyed, const std::string& key, GameObject& object, Slot slot);
+    static void Erase(Keyed& keyed, const std::string& key, GameObject& object, Slot slot);
+    static std::vector<GameObject*> InLoadedScenes(const Keyed& keyed, std::string_view key);
+    Keyed byName_;
+    Keyed byTag_;
     uint64_t nextOrder_ = 1;
 };
 

@@ -81,7 +81,7 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
         };
         const auto& shape = *static_cast<const btConvexShape*>(record->shape.get());
         for (ColliderRecord* other :
-             Overlapping(shape, record->object->getWorldTransform(), consider)) {
+             Overlapping(shape, record->object->getWorldTransform(), consider, record.get())) {
             pairs.push_back(
                 detail::MakePair(record->collider, record->serial, other->collider, other->serial));
         }

@@ -208,6 +208,7 @@ void detail::BulletWorld::PlaceCollider(ColliderRecord& record) {
                              (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     record.pose = ShapePose(collider.transform(), record.offset);
     record.poseAt = now;
+    record.movedAt = ++changes;
     object.setWorldTransform(ToBullet(record.pose));
     // Triggers never pair inside Bullet: the world tests them itself after each step.
     world.addCollisionObject(&object, trigger ? kTriggerGroup : kStaticGroup,
@@ -238,6 +239,7 @@ void detail::BulletWorld::SyncOwnPose(ColliderRecord& record) {
     if (pose == record.pose)
         return;
     record.pose = pose;
+    record.movedAt = ++changes;
     record.object->setWorldTransform(ToBullet(pose));
     world.updateSingleAabb(record.object.get());
     if (!record.trigger)
