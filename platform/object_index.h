@@ -67,10 +67,10 @@ class ObjectIndex {
 template <class T>
 std::vector<T*> ObjectIndex::Components(bool includeInactive, bool firstOnly) {
     std::vector<T*> result;
-    for (Component* found :
-         Find(std::type_index(typeid(T)),
-              [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }, includeInactive,
-              firstOnly)) {
+    for (Component* found : Find(
+             std::type_index(typeid(T)),
+             [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }, includeInactive,
+             firstOnly)) {
         result.push_back(dynamic_cast<T*>(found));
     }
     return result;

@@ -26,8 +26,7 @@ bool PickAble::LookedAt() const {
         !reach_.Within(gameObject(), CentreCameraRay(*camera).origin, kLookLength))
         return false;
     RaycastHit hit;
-    return
-           CentreCameraHit(kLookLength, input->placementLayermask, QueryTriggerInteraction::Ignore,
+    return CentreCameraHit(kLookLength, input->placementLayermask, QueryTriggerInteraction::Ignore,
                            hit) &&
            hit.collider->gameObject().GetComponentInParent<PickAble>() == this;
 }

@@ -117,7 +117,7 @@ struct BodyRecord {
     float drag = -1;
     float angularDrag = -1;
     bool warnedMass = false;
-    Pose written;  // the transform's pose as the world last left it
+    Pose written;            // the transform's pose as the world last left it
     uint64_t writtenAt = 0;  // Transform::changeCount() then
     Vec3 velocityBeforeStep{0, 0, 0};
     bool awakeBeforeStep = true;
