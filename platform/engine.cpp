@@ -197,6 +197,7 @@ void Engine::EnabledChanged(Behaviour& behaviour) {
 }
 
 void Engine::ActivationChanged(GameObject& object, bool nowActive) {
+    ForEachSystem([](EngineSystem& system) { system.ObjectsChanged(); });
     const auto& components = object.components();
     for (size_t i = 0; i < components.size(); ++i) {
         auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
@@ -256,6 +257,7 @@ void Engine::MarkForDestroy(Object& target, double delay) {
     if (target.destroyPending_)
         return;
     target.destroyPending_ = true;
+    ForEachSystem([](EngineSystem& system) { system.ObjectsChanged(); });
     destroyQueue_.push_back(target.id());
 }
 

@@ -37,6 +37,8 @@ class EngineSystem {
     // Last thing of the frame, after destruction and the store commit.
     virtual void EndFrame() {}
     virtual void ComponentDestroyed(Component&) {}
+    // An object's activity flipped, or something was marked for destruction.
+    virtual void ObjectsChanged() {}
     virtual void SceneLoaded(Scene&) {}
 };
 

@@ -138,6 +138,7 @@ struct BulletWorld {
     // --- structure and poses (world_sync.cpp) ---
     void Sync();
     void SyncIfStale();
+    void SyncMoved();
     void PlaceCollider(detail::ColliderRecord& record);
     void Detach(detail::ColliderRecord& record);
     void SyncOwnPose(detail::ColliderRecord& record);

@@ -161,6 +161,7 @@ void PhysicsWorld::Register(Collider& collider) {
     record->serial = impl_->nextSerial++;
     collider.record_ = record.get();
     collider.world_ = this;
+    collider.transform().CountColliders(1);
     impl_->colliders.push_back(std::move(record));
     impl_->structureChanged = true;
 }
@@ -184,6 +185,11 @@ void PhysicsWorld::Unregister(Rigidbody& rigidbody) {
 }
 
 void PhysicsWorld::ColliderEnabledChanged(Collider&) {
+    impl_->structureChanged = true;
+}
+
+// Who takes part may have changed: the next query looks at every collider again.
+void PhysicsWorld::ObjectsChanged() {
     impl_->structureChanged = true;
 }
 

@@ -81,14 +81,50 @@ detail::SyncStamp CurrentStamp() {
 }  // namespace
 
 void detail::BulletWorld::SyncIfStale() {
-    if (structureChanged || lastSync != CurrentStamp())
+    if (structureChanged) {
         Sync();
+    } else if (lastSync != CurrentStamp()) {
+        SyncMoved();
+    }
+}
+
+// Between physics steps only what moved needs a look: who takes part changes through calls that
+// mark the structure changed, and the shapes' fields are read at each step.
+void detail::BulletWorld::SyncMoved() {
+    if (sendingCalls)
+        return;
+    std::vector<ColliderRecord*> moved;
+    for (ObjectId id : Transform::TakeMovedWithColliders()) {
+        auto* transform = dynamic_cast<Transform*>(FindObjectById(id));
+        if (!transform)
+            continue;
+        for (const auto& component : transform->gameObject().components()) {
+            auto* collider = dynamic_cast<Collider*>(component.get());
+            if (collider && collider->record_ && collider->world_)
+                moved.push_back(collider->record_);
+        }
+    }
+    // In the order the colliders were made, as a whole sync takes them.
+    std::sort(moved.begin(), moved.end(), [](const ColliderRecord* a, const ColliderRecord* b) {
+        return a->serial < b->serial;
+    });
+    for (ColliderRecord* record : moved)
+        PlaceCollider(*record);
+    for (auto& body : bodies) {
+        if (body->rigidbody && body->participates)
+            SyncBody(*body);
+    }
+    retiredShapes.clear();
+    retiredCompounds.clear();
+    lastSync = CurrentStamp();
 }
 
 void detail::BulletWorld::Sync() {
     // Calls into behaviours may add or remove colliders; the world changes shape only between them.
     if (sendingCalls)
         return;
+    // Everything is looked at: what moved meanwhile needs no list of its own.
+    Transform::TakeMovedWithColliders();
     if (holes) {
         std::erase_if(colliders, [](const auto& record) { return record->collider == nullptr; });
         std::erase_if(bodies, [](const auto& record) { return record->rigidbody == nullptr; });
@@ -455,6 +491,7 @@ void detail::BulletWorld::RemoveCollider(Collider& collider, bool sendExits) {
     ColliderRecord* record = collider.record_;
     if (!record)
         return;
+    collider.transform().CountColliders(-1);
     if (sendExits) {
         const bool wasSending = sendingCalls;
         sendingCalls = true;
