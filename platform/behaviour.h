@@ -44,6 +44,7 @@ class Behaviour : public Component {
     virtual void OnCollisionEnter(const Collision&) {}
 
     bool started() const { return started_; }
+    Behaviour* AsBehaviour() final { return this; }
 
   private:
     friend class Engine;

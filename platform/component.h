@@ -11,6 +11,7 @@
 
 namespace rs {
 
+class Behaviour;
 class GameObject;
 class ObjectIndex;
 struct ComponentBucket;
@@ -25,6 +26,10 @@ class Component : public Object {
 
     template <class T>
     T* GetComponent() const;
+
+    // The component as a behaviour, or null: cheaper than a dynamic_cast, which the engine would
+    // otherwise do for every component it calls into.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
 
   protected:
     // Called by the engine just before the component is deleted, after the

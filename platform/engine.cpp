@@ -200,7 +200,7 @@ void Engine::ActivationChanged(GameObject& object, bool nowActive) {
     ForEachSystem([](EngineSystem& system) { system.ObjectsChanged(); });
     const auto& components = object.components();
     for (size_t i = 0; i < components.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+        auto* behaviour = components[i]->AsBehaviour();
         if (!behaviour)
             continue;
         if (nowActive && !behaviour->awoken_) {
@@ -331,7 +331,7 @@ void Engine::DestroyNow(GameObject& object) {
 
 void Engine::DestroyComponentNow(Component& component) {
     component.destroyPending_ = true;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = component.AsBehaviour()) {
         if (behaviour->enableCalled_) {
             behaviour->enableCalled_ = false;
             behaviour->OnDisable();

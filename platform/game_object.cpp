@@ -66,7 +66,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     components_.push_back(std::move(component));
     Engine::Current().index().AddComponent(attached);
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&attached)) {
+    if (auto* behaviour = attached.AsBehaviour()) {
         Engine::Current().RegisterBehaviour(*behaviour);
     }
     return attached;

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -108,10 +110,23 @@ T& GameObject::AddComponent(Args&&... args) {
     return static_cast<T&>(Attach(std::move(component)));
 }
 
+namespace detail {
+// The component as a T, or null. A type nothing derives from needs no walk over the component's
+// bases: its exact type says it.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()))
+        if (auto* typed = detail::ComponentAs<T>(component.get()))
             return typed;
     }
     return nullptr;
@@ -121,7 +136,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()))
+        if (auto* typed = detail::ComponentAs<T>(component.get()))
             found.push_back(typed);
     }
     return found;
@@ -157,7 +172,7 @@ void detail::CollectInChildren(const Transform& from, bool includeInactive, std:
     if (!includeInactive && !object.activeInHierarchy())
         return;
     for (const auto& component : object.components()) {
-        if (auto* typed = dynamic_cast<T*>(component.get())) {
+        if (auto* typed = detail::ComponentAs<T>(component.get())) {
             out.push_back(typed);
             if (firstOnly)
                 return;
