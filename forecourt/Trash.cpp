@@ -36,7 +36,7 @@ bool Trash::LooksAtBin() const {
         return false;
     const Ray look = CentreLookRay(*camera, kLookDepth);
     // The bin stands in the store: from anywhere else (the forecourt) the ray cannot reach it.
-    if (!reach_.Within(gameObject(), look.origin, kLookLength))
+    if (!LookMayReach(gameObject(), look.origin, kLookLength))
         return false;
     RaycastHit hit;
     return Physics::Raycast(look.origin, look.direction, kLookLength, hit) && hit.collider &&

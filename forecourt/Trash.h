@@ -15,7 +15,6 @@
 #include "platform/game_object.h"
 #include "platform/graphics/outline.h"
 #include "store/Box.h"
-#include "store/look_reach.h"
 
 namespace rs {
 
@@ -50,7 +49,6 @@ class Trash : public Behaviour {
     bool PointerOver = false;
     // Boxes already on their way in: a box that bounces is swallowed once.
     std::vector<Ref<Box>> swallowing_;
-    LookReach reach_;
 };
 
 }  // namespace rs

@@ -90,11 +90,6 @@ void Box::Update() {
 }
 
 bool Box::LooksAtThisBox() const {
-    // Only the box's own colliders count, and from afar the ray cannot reach them.
-    const Camera* camera = StoreCamera();
-    if (!camera ||
-        !reach_.Within(gameObject(), CentreLookRay(*camera, kLookDepth).origin, kLookLength))
-        return false;
     RaycastHit hit;
     return LookRay(hit, QueryTriggerInteraction::UseGlobal) &&
            hit.collider->transform().IsChildOf(&transform());

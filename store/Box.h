@@ -24,7 +24,6 @@
 #include "store/ProductDisplay.h"
 #include "store/ProductType.h"
 #include "store/StoreLookTarget.h"
-#include "store/look_reach.h"
 
 namespace rs {
 
@@ -110,7 +109,6 @@ class Box : public StoreLookTarget {
     bool givenToPlacement_ = false;
     // Touched down and still moving: saved again once it lies still.
     bool settling_ = false;
-    LookReach reach_;
 };
 
 }  // namespace rs

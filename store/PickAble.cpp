@@ -20,13 +20,9 @@ void PickAble::Update() {
 
 bool PickAble::LookedAt() const {
     const InputManager* input = InputManager::instance.get();
-    const Camera* camera = StoreCamera();
-    // Only the piece's own colliders count, and from afar the ray cannot reach them.
-    if (!input || !camera ||
-        !reach_.Within(gameObject(), CentreCameraRay(*camera).origin, kLookLength))
-        return false;
     RaycastHit hit;
-    return CentreCameraHit(kLookLength, input->placementLayermask, QueryTriggerInteraction::Ignore,
+    return input &&
+           CentreCameraHit(kLookLength, input->placementLayermask, QueryTriggerInteraction::Ignore,
                            hit) &&
            hit.collider->gameObject().GetComponentInParent<PickAble>() == this;
 }

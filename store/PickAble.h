@@ -8,7 +8,6 @@
 // rebuilds at start and a new game's first shelf are placed furniture.
 
 #include "store/StoreLookTarget.h"
-#include "store/look_reach.h"
 
 namespace rs {
 
@@ -32,8 +31,6 @@ class PickAble : public StoreLookTarget {
   private:
     bool LookedAt() const;
     void PickUp();
-
-    LookReach reach_;
 };
 
 }  // namespace rs

@@ -6,6 +6,7 @@
 #include "store/CustomerHandler.h"
 #include "store/InputManager.h"
 #include "store/centre_look_ray.h"
+#include "store/look_reach.h"
 
 namespace rs {
 
@@ -22,7 +23,7 @@ void ShopActive::Update() {
 bool ShopActive::LookedAt() const {
     // The sign hangs at the store: from the forecourt the ray cannot reach it.
     const Camera* camera = StoreCamera();
-    if (!camera || !reach_.Within(gameObject(), CentreCameraRay(*camera).origin, kLookLength))
+    if (!camera || !LookMayReach(gameObject(), CentreCameraRay(*camera).origin, kLookLength))
         return false;
     RaycastHit hit;
     return CentreCameraHit(kLookLength, Physics::DefaultRaycastLayers,

@@ -3,7 +3,6 @@
 // and offers the use key; E opens a closed store or closes an open one.
 
 #include "store/StoreLookTarget.h"
-#include "store/look_reach.h"
 
 namespace rs {
 
@@ -18,8 +17,6 @@ class ShopActive : public StoreLookTarget {
 
   private:
     bool LookedAt() const;
-
-    LookReach reach_;
 };
 
 }  // namespace rs
