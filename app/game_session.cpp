@@ -137,7 +137,10 @@ int GameSession::RunHeadless(double seconds) {
     Engine& engine = *engine_;
     if (seconds >= 0 || script_) {
         double elapsed = 0;
-        while (!StopRequested() && (seconds < 0 || elapsed < seconds - 1e-9)) {
+        // At least one frame, so --seconds 0 still builds the scene and runs it once.
+        for (bool first = true;
+             !StopRequested() && (seconds < 0 || first || elapsed < seconds - 1e-9);
+             first = false) {
             Frame();
             Clock& clock = engine.clock();
             elapsed += clock.timeScale() > 0 ? clock.deltaTime() : clock.unscaledDeltaTime();

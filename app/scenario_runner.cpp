@@ -217,16 +217,20 @@ bool ScenarioRunner::Fail(const ScriptCommand& command, const std::string& why) 
 
 GameObject* ScenarioRunner::Named(const ScriptCommand& command, const std::string& name) {
     GameObject* hidden = nullptr;
-    SceneManager& scenes = Engine::Current().scenes();
-    for (Scene* scene : {&scenes.activeScene(), &scenes.persistentScene()}) {
-        for (GameObject* object : scene->allObjects()) {
-            if (!MatchesPath(*object, name) || object->destroyPending())
-                continue;
-            if (object->activeInHierarchy())
-                return object;
-            if (!hidden)
-                hidden = object;
-        }
+    // A path ends in the object's own name.
+    ObjectIndex& index = Engine::Current().index();
+    std::vector<GameObject*> candidates = index.ObjectsNamed(name);
+    if (const size_t cut = name.rfind('/'); cut != std::string::npos) {
+        for (GameObject* object : index.ObjectsNamed(std::string_view(name).substr(cut + 1)))
+            candidates.push_back(object);
+    }
+    for (GameObject* object : candidates) {
+        if (!MatchesPath(*object, name) || object->destroyPending())
+            continue;
+        if (object->activeInHierarchy())
+            return object;
+        if (!hidden)
+            hidden = object;
     }
     if (!hidden)
         Fail(command, "no object is named '" + name + "'");

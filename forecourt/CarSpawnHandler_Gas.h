@@ -35,11 +35,11 @@ class CarSpawnHandler_Gas : public Behaviour {
     // The car-arrival routine; started by the station switch. Copies started
     // side by side share the counts and the 40 s gap, so the limits hold.
     Routine SpawnCars();
-
-  private:
-    // One car of a random model from `models`, placed at Pos and sent down the route.
+    // One car of a random model from `models`, placed at Pos and sent down the route, outside
+    // the arrivals' counts (the benchmarks fill the road with it).
     void CreateCar(const std::vector<Template>& models);
 
+  private:
     bool Spawn = true;
 };
 

@@ -35,6 +35,9 @@ class CustomerSpawnHandler_Gas : public Behaviour {
     // litter pick-up. It ends for good once the station is off or too dirty,
     // and when another copy is already waiting out the gap after a customer.
     Routine SpawnCustomers();
+    // One customer at a random entry point, outside the arrivals' counts (the benchmarks fill
+    // the forecourt shop with it). False when the models or entry points are missing.
+    bool CreateCustomer();
 
   private:
     // Marks, for as long as it lives, that a copy of the routine is waiting
@@ -51,8 +54,6 @@ class CustomerSpawnHandler_Gas : public Behaviour {
       private:
         Ref<CustomerSpawnHandler_Gas> spawner_;
     };
-
-    bool CreateCustomer();
 
     bool gapWatched_ = false;
     double gapEndsAt_ = 0;

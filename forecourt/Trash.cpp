@@ -11,6 +11,7 @@
 #include "store/GameStateSaver.h"
 #include "store/InputManager.h"
 #include "store/centre_look_ray.h"
+#include "store/look_reach.h"
 
 namespace rs {
 
@@ -34,6 +35,9 @@ bool Trash::LooksAtBin() const {
     if (!camera)
         return false;
     const Ray look = CentreLookRay(*camera, kLookDepth);
+    // The bin stands in the store: from anywhere else (the forecourt) the ray cannot reach it.
+    if (!LookMayReach(gameObject(), look.origin, kLookLength))
+        return false;
     RaycastHit hit;
     return Physics::Raycast(look.origin, look.direction, kLookLength, hit) && hit.collider &&
            hit.collider->transform().IsChildOf(&transform());

@@ -17,7 +17,7 @@ void MiniMapPathHandler_Gas::Update() {
     }
     // The agent rides on the player, who is hidden through the opening tour.
     if (EndPos && agent->isActiveAndEnabled())
-        agent->SetDestination(EndPos->transform().position());
+        refresh_.Towards(*agent, EndPos->transform().position());
 }
 
 }  // namespace rs

@@ -2,6 +2,7 @@
 // The same kind of guiding line as on the ground, drawn for the minimap's
 // camera only: always shown, always following the way to its target.
 
+#include "guidance/path_line.h"
 #include "platform/game_object.h"
 #include "platform/graphics/line_renderer.h"
 #include "platform/navigation/nav_mesh_agent.h"
@@ -20,6 +21,9 @@ class MiniMapPathHandler_Gas : public Behaviour {
 
     void Start() override;
     void Update() override;
+
+  private:
+    PathRefresh refresh_;
 };
 
 }  // namespace rs

@@ -21,7 +21,7 @@ void PathHandler_Gas::Update() {
     if (agent->hasPath())
         DrawPath();
     if (EndPos)
-        agent->SetDestination(EndPos->transform().position());
+        refresh_.Towards(*agent, EndPos->transform().position());
 }
 
 void PathHandler_Gas::DrawPath() {

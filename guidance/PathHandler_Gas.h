@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "guidance/path_line.h"
 #include "platform/color.h"
 #include "platform/game_object.h"
 #include "platform/graphics/line_renderer.h"
@@ -50,6 +51,8 @@ class PathHandler_Gas : public Behaviour {
   private:
     Routine StepPicture();
     Routine CycleColours();
+
+    PathRefresh refresh_;
 };
 
 }  // namespace rs

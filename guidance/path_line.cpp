@@ -1,5 +1,6 @@
 #include "guidance/path_line.h"
 
+#include "platform/engine.h"
 #include "platform/game_object.h"
 
 namespace rs {
@@ -25,6 +26,18 @@ void DrawAgentPath(LineRenderer& line, const NavMeshAgent& agent, const Transfor
             points[i] = corners[i] + offset;
     }
     line.SetPositions(std::move(points));
+}
+
+void PathRefresh::Towards(NavMeshAgent& agent, const Vec3& target) {
+    const Vec3 from = agent.transform().position();
+    const uint32_t mesh = Engine::Current().System<NavigationSystem>().meshVersion();
+    if (sent_ && agent.hasPath() && from == from_ && target == to_ && mesh == mesh_)
+        return;
+    agent.SetDestination(target);
+    sent_ = true;
+    from_ = from;
+    to_ = target;
+    mesh_ = mesh;
 }
 
 }  // namespace rs

@@ -19,4 +19,18 @@ NavMeshAgent* PrepareLine(LineRenderer* line, float startWidth, float endWidth,
 void DrawAgentPath(LineRenderer& line, const NavMeshAgent& agent, const Transform& start,
                    Vec3 offset);
 
+// Sends the line's agent towards `target` only when it has no way yet, or the agent, the target
+// or the navigation mesh moved since it was last sent: from the same places on the same mesh the
+// way found is the same, and finding it is most of a guiding line's cost.
+class PathRefresh {
+  public:
+    void Towards(NavMeshAgent& agent, const Vec3& target);
+
+  private:
+    bool sent_ = false;
+    Vec3 from_{0, 0, 0};
+    Vec3 to_{0, 0, 0};
+    uint32_t mesh_ = 0;
+};
+
 }  // namespace rs

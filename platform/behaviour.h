@@ -32,9 +32,10 @@ class Behaviour : public Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A behaviour that does not override one of these is left out of that call from then on.
+    virtual void FixedUpdate() { skips_ |= kSkipsFixedUpdate; }
+    virtual void Update() { skips_ |= kSkipsUpdate; }
+    virtual void LateUpdate() { skips_ |= kSkipsLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -43,6 +44,7 @@ class Behaviour : public Component {
     virtual void OnCollisionEnter(const Collision&) {}
 
     bool started() const { return started_; }
+    Behaviour* AsBehaviour() final { return this; }
 
   private:
     friend class Engine;
@@ -54,6 +56,8 @@ class Behaviour : public Component {
     bool queuedForStart_ = false;
     bool queuedForWake_ = false;
     size_t slot_ = 0;  // index in the engine's behaviour list
+    static constexpr unsigned kSkipsFixedUpdate = 1, kSkipsUpdate = 2, kSkipsLateUpdate = 4;
+    unsigned skips_ = 0;
 };
 
 }  // namespace rs

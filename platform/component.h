@@ -4,11 +4,17 @@
 // GameObject::AddComponent, which tells the constructor its owner, so game
 // classes need no constructor boilerplate.
 
+#include <cstddef>
+#include <cstdint>
+
 #include "platform/object.h"
 
 namespace rs {
 
+class Behaviour;
 class GameObject;
+class ObjectIndex;
+struct ComponentBucket;
 class Transform;
 
 class Component : public Object {
@@ -21,6 +27,10 @@ class Component : public Object {
     template <class T>
     T* GetComponent() const;
 
+    // The component as a behaviour, or null: cheaper than a dynamic_cast, which the engine would
+    // otherwise do for every component it calls into.
+    virtual Behaviour* AsBehaviour() { return nullptr; }
+
   protected:
     // Called by the engine just before the component is deleted, after the
     // behaviour callbacks; lets engine-side components unhook themselves.
@@ -29,7 +39,12 @@ class Component : public Object {
   private:
     friend class GameObject;
     friend class Engine;
+    friend class ObjectIndex;
     GameObject* owner_;
+    // Its place in the engine's index of components by type.
+    ComponentBucket* indexBucket_ = nullptr;
+    size_t indexSlot_ = 0;
+    uint64_t indexOrder_ = 0;
 };
 
 namespace detail {

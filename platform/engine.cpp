@@ -64,13 +64,13 @@ void Engine::Frame(double realSeconds) {
     scenes_.ProcessPendingLoad();
     StartPending();
     RunFixedSteps();
-    ForEachRunningBehaviour([](Behaviour& b) { b.Update(); });
+    ForEachRunningBehaviour(Behaviour::kSkipsUpdate, [](Behaviour& b) { b.Update(); });
     routines_.ResumeDue(false);
     routines_.RunDueCalls();
     // Systems by index here and below: a hook may bring up a new system (the first
     // sound, played by a tween's callback) and grow the list under the loop.
     ForEachSystem([&](EngineSystem& system) { system.Animate(); });
-    ForEachRunningBehaviour([](Behaviour& b) { b.LateUpdate(); });
+    ForEachRunningBehaviour(Behaviour::kSkipsLateUpdate, [](Behaviour& b) { b.LateUpdate(); });
     routines_.ResumeDue(true);
     FlushDestroyed();
     prefs_->CommitFrame();
@@ -98,13 +98,30 @@ void Engine::ForEachSystem(Fn&& fn) {
 }
 
 template <class Fn>
-void Engine::ForEachRunningBehaviour(Fn&& fn) {
-    // Behaviours added meanwhile are at the end and have not started: they are skipped.
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* behaviour = behaviours_[i];
-        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled())
-            fn(*behaviour);
+void Engine::ForEachRunningBehaviour(unsigned skip, Fn&& fn) {
+    Callees& callees = skip == Behaviour::kSkipsUpdate       ? updates_
+                       : skip == Behaviour::kSkipsLateUpdate ? lateUpdates_
+                                                             : fixedUpdates_;
+    for (; callees.seen < behaviours_.size(); ++callees.seen) {
+        if (behaviours_[callees.seen] && !(behaviours_[callees.seen]->skips_ & skip))
+            callees.slots.push_back(callees.seen);
     }
+    // Behaviours added meanwhile are at the end and have not started: they are skipped. Those
+    // gone, or found to leave the call out, drop from the list as it is walked.
+    size_t kept = 0;
+    for (size_t i = 0; i < callees.slots.size(); ++i) {
+        const size_t slot = callees.slots[i];
+        Behaviour* behaviour = behaviours_[slot];
+        if (!behaviour || (behaviour->skips_ & skip))
+            continue;
+        callees.slots[kept++] = slot;
+        if (behaviour->started_ && behaviour->isActiveAndEnabled()) {
+            fn(*behaviour);
+            if (behaviour->skips_ & skip)
+                --kept;
+        }
+    }
+    callees.slots.resize(kept);
 }
 
 void Engine::StartPending() {
@@ -129,7 +146,8 @@ void Engine::StartPending() {
 
 void Engine::RunFixedSteps() {
     while (clock_.NextFixedStep()) {
-        ForEachRunningBehaviour([](Behaviour& b) { b.FixedUpdate(); });
+        ForEachRunningBehaviour(Behaviour::kSkipsFixedUpdate,
+                                [](Behaviour& b) { b.FixedUpdate(); });
         ForEachSystem([&](EngineSystem& system) { system.FixedStep(Clock::kFixedDeltaTime); });
     }
     clock_.EndFixedSteps();
@@ -179,9 +197,10 @@ void Engine::EnabledChanged(Behaviour& behaviour) {
 }
 
 void Engine::ActivationChanged(GameObject& object, bool nowActive) {
+    ForEachSystem([](EngineSystem& system) { system.ObjectsChanged(); });
     const auto& components = object.components();
     for (size_t i = 0; i < components.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(components[i].get());
+        auto* behaviour = components[i]->AsBehaviour();
         if (!behaviour)
             continue;
         if (nowActive && !behaviour->awoken_) {
@@ -238,6 +257,7 @@ void Engine::MarkForDestroy(Object& target, double delay) {
     if (target.destroyPending_)
         return;
     target.destroyPending_ = true;
+    ForEachSystem([](EngineSystem& system) { system.ObjectsChanged(); });
     destroyQueue_.push_back(target.id());
 }
 
@@ -276,6 +296,8 @@ void Engine::FlushDestroyed() {
         for (size_t i = 0; i < behaviours_.size(); ++i)
             behaviours_[i]->slot_ = i;
         behaviourHoles_ = false;
+        for (Callees* callees : {&fixedUpdates_, &updates_, &lateUpdates_})
+            *callees = {};
     }
     scenes_.activeScene().Compact();
     scenes_.persistentScene().Compact();
@@ -301,13 +323,15 @@ void Engine::DestroyNow(GameObject& object) {
         DestroyComponentNow(*object.components_[i]);
     }
     transform.DetachFromParent();
+    index_.RemoveComponent(transform);
+    index_.RemoveObject(object);
     std::unique_ptr<GameObject> owned = object.scene_->Release(object);
     owned.reset();
 }
 
 void Engine::DestroyComponentNow(Component& component) {
     component.destroyPending_ = true;
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (auto* behaviour = component.AsBehaviour()) {
         if (behaviour->enableCalled_) {
             behaviour->enableCalled_ = false;
             behaviour->OnDisable();
@@ -318,6 +342,7 @@ void Engine::DestroyComponentNow(Component& component) {
     }
     ForEachSystem([&](EngineSystem& system) { system.ComponentDestroyed(component); });
     component.OnComponentDestroyed();
+    index_.RemoveComponent(component);
 }
 
 void Engine::Retire(Behaviour& behaviour) {

@@ -13,6 +13,7 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/math.h"
+#include "platform/object_index.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -36,6 +37,8 @@ class EngineSystem {
     // Last thing of the frame, after destruction and the store commit.
     virtual void EndFrame() {}
     virtual void ComponentDestroyed(Component&) {}
+    // An object's activity flipped, or something was marked for destruction.
+    virtual void ObjectsChanged() {}
     virtual void SceneLoaded(Scene&) {}
 };
 
@@ -74,6 +77,7 @@ class Engine {
     RoutineScheduler& routines() { return routines_; }
     Input& input() { return input_; }
     PrefsStore& prefs() { return *prefs_; }
+    ObjectIndex& index() { return index_; }
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height);
@@ -106,8 +110,10 @@ class Engine {
   private:
     void StartPending();
     void RunFixedSteps();
+    // The behaviours that may take one of the three calls (the flag of Behaviour::skips_
+    // that leaves one out), in the order they were added.
     template <class Fn>
-    void ForEachRunningBehaviour(Fn&& fn);
+    void ForEachRunningBehaviour(unsigned skip, Fn&& fn);
     template <class Fn>
     void ForEachSystem(Fn&& fn);
     void FlushDestroyed();
@@ -123,11 +129,19 @@ class Engine {
     std::unique_ptr<PrefsStore> prefs_;
     PrefsStore* previousPrefs_ = nullptr;
     RoutineScheduler routines_;
+    ObjectIndex index_;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
     SceneManager scenes_;
 
     std::vector<Behaviour*> behaviours_;
     bool behaviourHoles_ = false;
+    // Per call, the slots in behaviours_ of those that may take it; made again once the
+    // list is compacted.
+    struct Callees {
+        std::vector<size_t> slots;
+        size_t seen = 0;  // behaviours_ looked at so far
+    };
+    Callees fixedUpdates_, updates_, lateUpdates_;
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Ref<Behaviour>> pendingWake_;
     int buildDepth_ = 0;
@@ -167,20 +181,13 @@ std::vector<Component*> FindComponentsIf(const std::function<bool(Component&)>& 
 
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
-    auto found = FindComponentsIf([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; },
-                                  includeInactive, true);
-    return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
+    auto found = Engine::Current().index().Components<T>(includeInactive, true);
+    return found.empty() ? nullptr : found.front();
 }
 
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-    std::vector<T*> result;
-    for (Component* c :
-         FindComponentsIf([](Component& c) { return dynamic_cast<T*>(&c) != nullptr; },
-                          includeInactive, false)) {
-        result.push_back(dynamic_cast<T*>(c));
-    }
-    return result;
+    return Engine::Current().index().Components<T>(includeInactive, false);
 }
 
 // A template is a builder that makes an object (with its children and wired

@@ -1,5 +1,7 @@
 #include "platform/game_object.h"
 
+#include <utility>
+
 #include "platform/engine.h"
 #include "platform/scene.h"
 
@@ -21,6 +23,22 @@ GameObject::GameObject(std::string name, Scene& scene) : scene_(&scene) {
     constructing = previous;
     transform_ = transform.get();
     components_.push_back(std::move(transform));
+    ObjectIndex& index = Engine::Current().index();
+    index.AddComponent(*transform_);
+    index.AddObject(*this);
+}
+
+void GameObject::setTag(std::string tag) {
+    if (tag == tag_)
+        return;
+    std::string previous = std::exchange(tag_, std::move(tag));
+    if (indexed_)
+        Engine::Current().index().Retagged(*this, previous);
+}
+
+void GameObject::NameChanged(const std::string& previousName) {
+    if (indexed_)
+        Engine::Current().index().Renamed(*this, previousName);
 }
 
 GameObject::~GameObject() = default;
@@ -33,6 +51,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     scene.Adopt(std::move(created));
     if (parent) {
         object.transform_->parent_ = parent;
+        object.transform_->Touch();
         parent->children_.push_back(object.transform_);
         object.RefreshActiveInHierarchy();
     }
@@ -46,7 +65,8 @@ void GameObject::setLayer(int layer) {
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     components_.push_back(std::move(component));
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&attached)) {
+    Engine::Current().index().AddComponent(attached);
+    if (auto* behaviour = attached.AsBehaviour()) {
         Engine::Current().RegisterBehaviour(*behaviour);
     }
     return attached;
@@ -88,14 +108,30 @@ GameObject* FindFirstActive(Match&& match) {
 }  // namespace
 
 GameObject* GameObject::Find(std::string_view name) {
-    return FindFirstActive([&](const GameObject& o) { return o.name() == name; });
+    for (GameObject* object : Engine::Current().index().ObjectsNamed(name)) {
+        if (object->activeInHierarchy())
+            return object;
+    }
+    return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
+    if (ObjectIndex::Indexes(tag)) {
+        for (GameObject* object : Engine::Current().index().ObjectsTagged(tag)) {
+            if (object->activeInHierarchy())
+                return object;
+        }
+        return nullptr;
+    }
     return FindFirstActive([&](const GameObject& o) { return o.CompareTag(tag); });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    if (ObjectIndex::Indexes(tag)) {
+        std::vector<GameObject*> found = Engine::Current().index().ObjectsTagged(tag);
+        std::erase_if(found, [](const GameObject* o) { return !o->activeInHierarchy(); });
+        return found;
+    }
     std::vector<GameObject*> found;
     FindFirstActive([&](GameObject& o) {
         if (o.CompareTag(tag))

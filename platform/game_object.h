@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -26,7 +28,7 @@ class GameObject final : public Object {
     Scene& scene() const { return *scene_; }
 
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    void setTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void setLayer(int layer);
@@ -54,10 +56,14 @@ class GameObject final : public Object {
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
+  protected:
+    void NameChanged(const std::string& previousName) override;
+
   private:
     friend class Engine;
     friend class Scene;
     friend class Transform;
+    friend class ObjectIndex;
     GameObject(std::string name, Scene& scene);
     Component& Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy();
@@ -70,6 +76,12 @@ class GameObject final : public Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     size_t sceneSlot_ = 0;
+    // When its scene took it in: a scene keeps its objects in this order.
+    uint64_t sceneOrder_ = 0;
+    // Its places in the engine's index by name and by tag.
+    bool indexed_ = false;
+    size_t nameSlot_ = 0;
+    size_t tagSlot_ = 0;
 };
 
 // Marks an object or component for destruction at the end of this frame, or
@@ -98,10 +110,23 @@ T& GameObject::AddComponent(Args&&... args) {
     return static_cast<T&>(Attach(std::move(component)));
 }
 
+namespace detail {
+// The component as a T, or null. A type nothing derives from needs no walk over the component's
+// bases: its exact type says it.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()))
+        if (auto* typed = detail::ComponentAs<T>(component.get()))
             return typed;
     }
     return nullptr;
@@ -111,7 +136,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-        if (auto* typed = dynamic_cast<T*>(component.get()))
+        if (auto* typed = detail::ComponentAs<T>(component.get()))
             found.push_back(typed);
     }
     return found;
@@ -147,7 +172,7 @@ void detail::CollectInChildren(const Transform& from, bool includeInactive, std:
     if (!includeInactive && !object.activeInHierarchy())
         return;
     for (const auto& component : object.components()) {
-        if (auto* typed = dynamic_cast<T*>(component.get())) {
+        if (auto* typed = detail::ComponentAs<T>(component.get())) {
             out.push_back(typed);
             if (firstOnly)
                 return;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/log.h"
@@ -47,6 +48,13 @@ Object::~Object() {
     if (++slot.generation == 0)
         slot.generation = 1;
     registry.freeSlots.push_back(id_.slot);
+}
+
+void Object::setName(std::string name) {
+    if (name == name_)
+        return;
+    std::string previous = std::exchange(name_, std::move(name));
+    NameChanged(previous);
 }
 
 Object* FindObjectById(ObjectId id) {

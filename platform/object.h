@@ -28,10 +28,13 @@ class Object {
 
     ObjectId id() const { return id_; }
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
 
     // True once Destroy was called; the object lives on until the end of the frame.
     bool destroyPending() const { return destroyPending_; }
+
+  protected:
+    virtual void NameChanged(const std::string& /*previousName*/) {}
 
   private:
     friend class Engine;

@@ -11,6 +11,8 @@ namespace rs {
 Scene::~Scene() = default;
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
+    static uint64_t adopted = 0;
+    object->sceneOrder_ = ++adopted;
     object->scene_ = this;
     object->sceneSlot_ = objects_.size();
     objects_.push_back(std::move(object));

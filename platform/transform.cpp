@@ -77,6 +77,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
+    Touch();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -93,18 +94,21 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         MoveToScene(gameObject(), newParent->gameObject().scene());
         parent_ = newParent;
         newParent->children_.push_back(this);
+        Touch();
     }
     if (worldPositionStays) {
         setPosition(worldPosition);
         setRotation(worldRotation);
         Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3(1);
         localScale_ = SafeDivide(worldScale, parentScale);
+        Touch();
     }
     gameObject().RefreshActiveInHierarchy();
 }
 
 void Transform::setLocalRotation(const Quat& rotation) {
     localRotation_ = glm::normalize(rotation);
+    Touch();
 }
 
 Mat4 Transform::localToWorldMatrix() const {
@@ -131,10 +135,12 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::setPosition(const Vec3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 void Transform::setRotation(const Quat& world) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(const Vec3& world, const Quat& worldRotation) {

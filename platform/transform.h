@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent.
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/component.h"
@@ -30,9 +32,15 @@ class Transform final : public Component {
     const Vec3& localPosition() const { return localPosition_; }
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
-    void setLocalPosition(const Vec3& position) { localPosition_ = position; }
+    void setLocalPosition(const Vec3& position) {
+        localPosition_ = position;
+        Touch();
+    }
     void setLocalRotation(const Quat& rotation);
-    void setLocalScale(const Vec3& scale) { localScale_ = scale; }
+    void setLocalScale(const Vec3& scale) {
+        localScale_ = scale;
+        Touch();
+    }
     Vec3 localEulerAngles() const { return EulerFromQuat(localRotation_); }
     void setLocalEulerAngles(const Vec3& degrees) { setLocalRotation(QuatFromEuler(degrees)); }
 
@@ -63,10 +71,43 @@ class Transform final : public Component {
         LookAt(target.position(), worldUp);
     }
 
+    // Counts every change of a pose or a parent: the world pose is as it was at `stamp`
+    // (an earlier changeCount()) while worldChangedAt() <= stamp. Lets the physics sync skip
+    // the colliders that did not move, without the matrix work of comparing poses.
+    static uint64_t changeCount() { return changes_; }
+    uint64_t worldChangedAt() const { return worldChangedAt_; }
+
+    // The physics world counts the colliders on each object's transform; those that moved since
+    // the last TakeMovedWithColliders() are listed there, so a sync between physics steps can
+    // look at them alone.
+    void CountColliders(int change) { colliders_ += change; }
+    static std::vector<ObjectId> TakeMovedWithColliders() {
+        ++listing_;
+        return std::exchange(movedWithColliders_, {});
+    }
+
   private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    // Marks this transform and everything under it: their world poses follow this one.
+    void Touch() { MarkMoved(++changes_); }
+    void MarkMoved(uint64_t stamp) {
+        worldChangedAt_ = stamp;
+        if (colliders_ > 0 && listedIn_ != listing_) {
+            listedIn_ = listing_;
+            movedWithColliders_.push_back(id());
+        }
+        for (Transform* child : children_)
+            child->MarkMoved(stamp);
+    }
+
+    static inline uint64_t changes_ = 0;
+    uint64_t worldChangedAt_ = ++changes_;
+    static inline std::vector<ObjectId> movedWithColliders_;
+    static inline uint64_t listing_ = 1;
+    uint64_t listedIn_ = 0;
+    int colliders_ = 0;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

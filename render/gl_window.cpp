@@ -48,6 +48,33 @@ bool GlWindow::TryContext(const WindowOptions& options, bool gles) {
     return true;
 }
 
+namespace {
+
+// Why SDL found no screen: none is named, SDL has no driver for the one named, or it could not
+// reach it.
+std::string NoScreenReason() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool named = x11 && *x11;
+    if (!named && !(wayland && *wayland))
+        return "there is no screen to show it on (no DISPLAY or WAYLAND_DISPLAY is set)";
+    const std::string screen =
+        named ? "DISPLAY=" + std::string(x11) : "WAYLAND_DISPLAY=" + std::string(wayland);
+    const std::string_view wanted = named ? "x11" : "wayland";
+    std::string drivers;
+    bool built = false;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        built = built || wanted == SDL_GetVideoDriver(i);
+        drivers += std::string(drivers.empty() ? "" : ", ") + SDL_GetVideoDriver(i);
+    }
+    if (built)
+        return "the screen " + screen + " could not be opened";
+    return "the screen is " + screen + ", but this SDL was built without its " +
+           std::string(wanted) + " video driver (it has: " + drivers + ")";
+}
+
+}  // namespace
+
 bool GlWindow::Open(const WindowOptions& options, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("SDL could not start its video system: ") + SDL_GetError();
@@ -60,7 +87,7 @@ bool GlWindow::Open(const WindowOptions& options, std::string& error) {
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if (driver && std::string_view(driver) == "offscreen" &&
         !(asked && std::string_view(asked) == "offscreen")) {
-        error = "there is no screen to show it on (no DISPLAY or WAYLAND_DISPLAY is set)";
+        error = NoScreenReason();
         return false;
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/time.h"
 
@@ -10,6 +11,19 @@ namespace {
 
 void Glide(Transform& leaf, const Vec3& to, float fraction) {
     leaf.setLocalPosition(glm::mix(leaf.localPosition(), to, fraction));
+}
+
+// Whether the box around any actor's collider reaches into the doorway: when none does, none
+// can overlap it, and the physics query is spared. A little slack covers rounding.
+bool ActorNear(const Bounds& doorway) {
+    const Bounds reach{doorway.center, doorway.extents + Vec3(0.01f)};
+    for (const GameObject* actor : GameObject::FindGameObjectsWithTag("actor")) {
+        for (const Collider* shape : actor->GetComponents<Collider>()) {
+            if (shape->bounds().Intersects(reach))
+                return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -28,6 +42,8 @@ bool DoorScript::SomeoneInTheDoorway() const {
     if (!doorway)
         return false;
     const Vec3 halfSize = doorway->bounds().extents;
+    if (!ActorNear(Bounds{transform().position(), halfSize}))
+        return false;
     for (const Collider* shape : Physics::OverlapBox(transform().position(), halfSize)) {
         if (shape->gameObject().CompareTag("actor"))
             return true;

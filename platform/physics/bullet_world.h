@@ -58,6 +58,13 @@ inline btTransform ToBullet(const Pose& pose) {
 
 struct BodyRecord;
 
+// What a trigger found when it last tested another collider of its own (not on a body).
+struct OverlapTest {
+    uint64_t otherSerial = 0;
+    bool overlap = false;
+    uint64_t testedAt = 0;  // BulletWorld::changes then
+};
+
 // What a collision object's user index says its user pointer is.
 enum ObjectKind : int { kColliderObject = 1, kBodyObject = 2 };
 
@@ -80,6 +87,15 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;  // when Own
     int childIndex = -1;                        // when Child
     Pose pose;                                  // world pose when Own, pose in the body when Child
+    // Transform::changeCount() when its owner, scale and pose were last read from the scene, and
+    // when its own pose was last given to Bullet.
+    uint64_t syncedAt = 0;
+    uint64_t poseAt = 0;
+    // BulletWorld::changes when its collision object last moved or changed shape.
+    uint64_t movedAt = 0;
+    // A trigger's last tests against colliders of their own, by serial: a pair where neither
+    // moved since overlaps as it did.
+    std::vector<OverlapTest> overlapTests;
     bool reportedProblem = false;
 };
 
@@ -101,8 +117,10 @@ struct BodyRecord {
     float drag = -1;
     float angularDrag = -1;
     bool warnedMass = false;
-    Pose written;  // the transform's pose as the world last left it
+    Pose written;            // the transform's pose as the world last left it
+    uint64_t writtenAt = 0;  // Transform::changeCount() then
     Vec3 velocityBeforeStep{0, 0, 0};
+    bool awakeBeforeStep = true;
 };
 
 struct SyncStamp {
@@ -120,6 +138,7 @@ struct BulletWorld {
     // --- structure and poses (world_sync.cpp) ---
     void Sync();
     void SyncIfStale();
+    void SyncMoved();
     void PlaceCollider(detail::ColliderRecord& record);
     void Detach(detail::ColliderRecord& record);
     void SyncOwnPose(detail::ColliderRecord& record);
@@ -141,9 +160,15 @@ struct BulletWorld {
 
     // Every collider the shape overlaps, from its bounds down to GJK (world_overlaps.cpp).
     // `consider` picks the candidates worth the exact test.
+    // A trigger that asks (`asking`) keeps its tests and reuses those still valid.
     std::vector<detail::ColliderRecord*> Overlapping(
         const btConvexShape& shape, const btTransform& pose,
-        const std::function<bool(const detail::ColliderRecord&)>& consider);
+        const std::function<bool(const detail::ColliderRecord&)>& consider,
+        detail::ColliderRecord* asking = nullptr);
+    // The asking trigger's last result against `other` while neither moved, else a new test.
+    template <class Test>
+    bool Retest(const detail::ColliderRecord& asking, const detail::ColliderRecord& other,
+                const Test& test, std::vector<detail::OverlapTest>& tests) const;
 
     // --- queries (world_queries.cpp) ---
     detail::ColliderRecord* Resolve(const btCollisionObject* object, int childIndex) const;
@@ -164,7 +189,11 @@ struct BulletWorld {
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
     std::vector<std::unique_ptr<btCompoundShape>> retiredCompounds;
     uint64_t nextSerial = 1;
+    // Counts every move or change of shape of a collider's own collision object.
+    uint64_t changes = 0;
     bool structureChanged = true;
+    // The participating bodies differ from the last sync's, so any collider's owner may too.
+    bool bodiesChanged = true;
     bool holes = false;
     bool sendingCalls = false;
     detail::SyncStamp lastSync;

@@ -21,7 +21,7 @@ void SendToObject(GameObject& object, const Call& call) {
         return;
     std::vector<Behaviour*> behaviours;
     for (const auto& component : object.components()) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+        if (auto* behaviour = component->AsBehaviour()) {
             behaviours.push_back(behaviour);
         }
     }

@@ -81,7 +81,7 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
         };
         const auto& shape = *static_cast<const btConvexShape*>(record->shape.get());
         for (ColliderRecord* other :
-             Overlapping(shape, record->object->getWorldTransform(), consider)) {
+             Overlapping(shape, record->object->getWorldTransform(), consider, record.get())) {
             pairs.push_back(
                 detail::MakePair(record->collider, record->serial, other->collider, other->serial));
         }
@@ -161,6 +161,7 @@ void PhysicsWorld::Register(Collider& collider) {
     record->serial = impl_->nextSerial++;
     collider.record_ = record.get();
     collider.world_ = this;
+    collider.transform().CountColliders(1);
     impl_->colliders.push_back(std::move(record));
     impl_->structureChanged = true;
 }
@@ -187,6 +188,11 @@ void PhysicsWorld::ColliderEnabledChanged(Collider&) {
     impl_->structureChanged = true;
 }
 
+// Who takes part may have changed: the next query looks at every collider again.
+void PhysicsWorld::ObjectsChanged() {
+    impl_->structureChanged = true;
+}
+
 void PhysicsWorld::ComponentDestroyed(Component& component) {
     if (auto* collider = dynamic_cast<Collider*>(&component)) {
         if (collider->world_ == this)
@@ -207,6 +213,7 @@ void PhysicsWorld::FixedStep(float dt) {
     for (auto& body : impl.bodies) {
         if (body->rigidbody && body->inWorld) {
             body->velocityBeforeStep = FromBullet(body->body->getLinearVelocity());
+            body->awakeBeforeStep = body->body->isActive();
         }
     }
     // One step of exactly dt: the engine already runs fixed steps.

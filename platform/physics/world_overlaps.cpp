@@ -4,6 +4,8 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include <algorithm>
+
 #include "platform/physics/bullet_world.h"
 
 namespace rs::detail {
@@ -33,7 +35,7 @@ struct Candidates : btBroadphaseAabbCallback {
 
 std::vector<ColliderRecord*> BulletWorld::Overlapping(
     const btConvexShape& shape, const btTransform& pose,
-    const std::function<bool(const ColliderRecord&)>& consider) {
+    const std::function<bool(const ColliderRecord&)>& consider, ColliderRecord* asking) {
     btVector3 min;
     btVector3 max;
     shape.getAabb(pose, min, max);
@@ -41,14 +43,20 @@ std::vector<ColliderRecord*> BulletWorld::Overlapping(
     broadphase.aabbTest(min, max, candidates);
 
     std::vector<ColliderRecord*> overlapping;
+    std::vector<OverlapTest> tests;
     for (const btCollisionObject* object : candidates.found) {
         if (object->getUserIndex() == kColliderObject) {
             ColliderRecord* record = Resolve(object, -1);
-            if (record && consider(*record) &&
-                ShapesOverlap(shape, pose, *static_cast<const btConvexShape*>(record->shape.get()),
-                              object->getWorldTransform())) {
+            if (!record || !consider(*record))
+                continue;
+            auto test = [&] {
+                return ShapesOverlap(shape, pose,
+                                     *static_cast<const btConvexShape*>(record->shape.get()),
+                                     object->getWorldTransform());
+            };
+            const bool overlap = asking ? Retest(*asking, *record, test, tests) : test();
+            if (overlap)
                 overlapping.push_back(record);
-            }
             continue;
         }
         if (object->getCollisionShape()->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
@@ -65,7 +73,27 @@ std::vector<ColliderRecord*> BulletWorld::Overlapping(
             }
         }
     }
+    if (asking) {
+        std::sort(tests.begin(), tests.end(), [](const OverlapTest& a, const OverlapTest& b) {
+            return a.otherSerial < b.otherSerial;
+        });
+        asking->overlapTests = std::move(tests);
+    }
     return overlapping;
+}
+
+template <class Test>
+bool BulletWorld::Retest(const ColliderRecord& asking, const ColliderRecord& other,
+                         const Test& test, std::vector<OverlapTest>& tests) const {
+    const auto& last = asking.overlapTests;
+    auto found = std::lower_bound(
+        last.begin(), last.end(), other.serial,
+        [](const OverlapTest& t, uint64_t serial) { return t.otherSerial < serial; });
+    const bool still = found != last.end() && found->otherSerial == other.serial &&
+                       found->testedAt >= asking.movedAt && found->testedAt >= other.movedAt;
+    const bool overlap = still ? found->overlap : test();
+    tests.push_back({other.serial, overlap, still ? found->testedAt : changes});
+    return overlap;
 }
 
 }  // namespace rs::detail

@@ -81,28 +81,66 @@ detail::SyncStamp CurrentStamp() {
 }  // namespace
 
 void detail::BulletWorld::SyncIfStale() {
-    if (structureChanged || lastSync != CurrentStamp())
+    if (structureChanged) {
         Sync();
+    } else if (lastSync != CurrentStamp()) {
+        SyncMoved();
+    }
+}
+
+// Between physics steps only what moved needs a look: who takes part changes through calls that
+// mark the structure changed, and the shapes' fields are read at each step.
+void detail::BulletWorld::SyncMoved() {
+    if (sendingCalls)
+        return;
+    std::vector<ColliderRecord*> moved;
+    for (ObjectId id : Transform::TakeMovedWithColliders()) {
+        auto* transform = dynamic_cast<Transform*>(FindObjectById(id));
+        if (!transform)
+            continue;
+        for (const auto& component : transform->gameObject().components()) {
+            auto* collider = dynamic_cast<Collider*>(component.get());
+            if (collider && collider->record_ && collider->world_)
+                moved.push_back(collider->record_);
+        }
+    }
+    // In the order the colliders were made, as a whole sync takes them.
+    std::sort(moved.begin(), moved.end(), [](const ColliderRecord* a, const ColliderRecord* b) {
+        return a->serial < b->serial;
+    });
+    for (ColliderRecord* record : moved)
+        PlaceCollider(*record);
+    for (auto& body : bodies) {
+        if (body->rigidbody && body->participates)
+            SyncBody(*body);
+    }
+    retiredShapes.clear();
+    retiredCompounds.clear();
+    lastSync = CurrentStamp();
 }
 
 void detail::BulletWorld::Sync() {
     // Calls into behaviours may add or remove colliders; the world changes shape only between them.
     if (sendingCalls)
         return;
+    // Everything is looked at: what moved meanwhile needs no list of its own.
+    Transform::TakeMovedWithColliders();
     if (holes) {
         std::erase_if(colliders, [](const auto& record) { return record->collider == nullptr; });
         std::erase_if(bodies, [](const auto& record) { return record->rigidbody == nullptr; });
         holes = false;
     }
-    bodyByObject.clear();
+    std::unordered_map<const GameObject*, BodyRecord*> participating;
     for (auto& body : bodies) {
         body->participates = Participates(*body->rigidbody);
         if (body->participates) {
-            bodyByObject[&body->rigidbody->gameObject()] = body.get();
+            participating[&body->rigidbody->gameObject()] = body.get();
         } else if (body->inWorld) {
             RemoveBodyFromWorld(*body);
         }
     }
+    bodiesChanged = participating != bodyByObject;
+    bodyByObject = std::move(participating);
     for (auto& record : colliders)
         PlaceCollider(*record);
     for (auto& body : bodies) {
@@ -136,15 +174,23 @@ void detail::BulletWorld::PlaceCollider(ColliderRecord& record) {
         record.body = nullptr;
         return;
     }
-    BodyRecord* owner = OwnerOf(collider.gameObject());
+    // Nothing from it up to its root moved, and the same bodies take part: its owner, scale and
+    // pose are what they were at the last sync.
+    const uint64_t now = Transform::changeCount();
+    const bool unmoved = record.placement != Placement::None && !bodiesChanged &&
+                         collider.transform().worldChangedAt() <= record.syncedAt;
+    BodyRecord* owner = unmoved ? record.body : OwnerOf(collider.gameObject());
     const bool trigger = collider.isTrigger;
     const Placement wanted = (trigger || !owner) ? Placement::Own : Placement::Child;
     const ColliderShape shape = collider.shape();
-    const Vec3 scale = collider.transform().lossyScale();
+    const Vec3 scale = unmoved ? record.builtScale : collider.transform().lossyScale();
     const bool reshaped = !record.shape || shape != record.builtShape || scale != record.builtScale;
 
     if (!reshaped && wanted == record.placement && owner == record.body &&
         trigger == record.trigger) {
+        record.syncedAt = now;
+        if (unmoved)
+            return;
         if (wanted == Placement::Own) {
             SyncOwnPose(record);
         } else {
@@ -180,6 +226,7 @@ void detail::BulletWorld::PlaceCollider(ColliderRecord& record) {
     record.trigger = trigger;
     record.body = owner;
     record.placement = wanted;
+    record.syncedAt = now;
     if (wanted == Placement::Child) {
         record.pose = PoseInBody(record, *owner);
         owner->children.push_back(&record);
@@ -196,6 +243,8 @@ void detail::BulletWorld::PlaceCollider(ColliderRecord& record) {
     object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
                              (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     record.pose = ShapePose(collider.transform(), record.offset);
+    record.poseAt = now;
+    record.movedAt = ++changes;
     object.setWorldTransform(ToBullet(record.pose));
     // Triggers never pair inside Bullet: the world tests them itself after each step.
     world.addCollisionObject(&object, trigger ? kTriggerGroup : kStaticGroup,
@@ -218,10 +267,15 @@ void detail::BulletWorld::Detach(ColliderRecord& record) {
 }
 
 void detail::BulletWorld::SyncOwnPose(ColliderRecord& record) {
-    Pose pose = ShapePose(record.collider->transform(), record.offset);
+    const Transform& transform = record.collider->transform();
+    if (transform.worldChangedAt() <= record.poseAt)
+        return;
+    record.poseAt = Transform::changeCount();
+    Pose pose = ShapePose(transform, record.offset);
     if (pose == record.pose)
         return;
     record.pose = pose;
+    record.movedAt = ++changes;
     record.object->setWorldTransform(ToBullet(pose));
     world.updateSingleAabb(record.object.get());
     if (!record.trigger)
@@ -255,6 +309,7 @@ void detail::BulletWorld::SyncBody(BodyRecord& body) {
         body.body->setUserPointer(&body);
         body.body->setUserIndex(detail::kBodyObject);
         body.written = WorldPose(transform);
+        body.writtenAt = Transform::changeCount();
         body.body->setWorldTransform(ToBullet(body.written));
         body.body->setInterpolationWorldTransform(body.body->getWorldTransform());
         body.body->setLinearVelocity(ToBullet(rigidbody.velocity_));
@@ -278,6 +333,9 @@ void detail::BulletWorld::SyncBody(BodyRecord& body) {
 
     // A kinematic body follows its transform; a dynamic one is only teleported when the game
     // moved its transform by hand since the last step.
+    if (transform.worldChangedAt() <= body.writtenAt)
+        return;
+    body.writtenAt = Transform::changeCount();
     const Pose pose = WorldPose(transform);
     if (pose == body.written)
         return;
@@ -404,6 +462,9 @@ void detail::BulletWorld::WriteBackDynamicPoses() {
     for (auto& body : bodies) {
         if (!body->rigidbody || !body->inWorld || body->kinematic)
             continue;
+        // A body that slept through the whole step stays where the world last left it.
+        if (!body->awakeBeforeStep && !body->body->isActive())
+            continue;
         const btTransform& pose = body->body->getWorldTransform();
         const Pose moved{detail::FromBullet(pose.getOrigin()),
                          detail::FromBullet(pose.getRotation())};
@@ -413,6 +474,7 @@ void detail::BulletWorld::WriteBackDynamicPoses() {
         transform.SetPositionAndRotation(moved.position, moved.rotation);
         // What the transform reads back, so rounding in a parent's space is not taken for a move.
         body->written = WorldPose(transform);
+        body->writtenAt = Transform::changeCount();
     }
 }
 
@@ -429,6 +491,7 @@ void detail::BulletWorld::RemoveCollider(Collider& collider, bool sendExits) {
     ColliderRecord* record = collider.record_;
     if (!record)
         return;
+    collider.transform().CountColliders(-1);
     if (sendExits) {
         const bool wasSending = sendingCalls;
         sendingCalls = true;

@@ -195,6 +195,15 @@ Vec3 FirstPersonController::MoveHorizontally(const Vec3& from, const Vec3& move)
 }
 
 Vec3 FirstPersonController::Fall(const Vec3& from, float dt) {
+    if (resting_ && grounded_ && from == restingAt_) {
+        const Collider* ground = ground_.get();
+        if (ground && ground->enabled() && ground->gameObject().activeInHierarchy() &&
+            ground->transform().worldChangedAt() == groundMovedAt_) {
+            verticalSpeed_ = 0;
+            return from;
+        }
+    }
+    resting_ = false;
     const float gravity = std::max(0.0f, -PhysicsWorld::Current().gravity().y);
     verticalSpeed_ = std::max(verticalSpeed_ - gravity * dt, -kTerminalSpeed);
     const float drop = std::max(0.0f, -verticalSpeed_ * dt);
@@ -204,7 +213,14 @@ Vec3 FirstPersonController::Fall(const Vec3& from, float dt) {
     if (Cast(from, -kUp, reach, hit) && Supports(hit, from)) {
         grounded_ = true;
         verticalSpeed_ = 0;
-        return from - kUp * std::max(0.0f, hit.distance - kSkin);
+        const Vec3 landed = from - kUp * std::max(0.0f, hit.distance - kSkin);
+        resting_ = landed == from && hit.collider;
+        if (resting_) {
+            restingAt_ = landed;
+            ground_ = hit.collider;
+            groundMovedAt_ = hit.collider->transform().worldChangedAt();
+        }
+        return landed;
     }
     grounded_ = false;
     bool blocked = false;

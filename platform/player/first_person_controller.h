@@ -75,6 +75,13 @@ class FirstPersonController : public Behaviour {
     float pitch_ = 0;
     float verticalSpeed_ = 0;
     bool grounded_ = false;
+    // Where the player last came to rest on the ground, on which collider, and the ground's
+    // Transform::worldChangedAt() then: standing there on ground that did not move, the probe
+    // down would find the same, so it is not cast again.
+    bool resting_ = false;
+    Vec3 restingAt_{0, 0, 0};
+    Ref<Collider> ground_;
+    uint64_t groundMovedAt_ = 0;
     // Fingers that began on no on-screen control and so turn the view.
     std::vector<int> lookingFingers_;
 };

@@ -9,6 +9,14 @@ endif()
 if(NOT EXISTS ${DATA_DIR}/roadstop.db)
   message(FATAL_ERROR "roadstop left no store file in ${DATA_DIR}")
 endif()
+# --seconds 0 builds the scene and runs it for one frame: the station's texts are set.
+execute_process(COMMAND ${ROADSTOP} --headless --seconds 0 --seed 1 --data-dir ${DATA_DIR}
+                        --scene GasStation --trace ${DATA_DIR}/zero.txt
+                RESULT_VARIABLE result)
+file(READ ${DATA_DIR}/zero.txt zero)
+if(NOT result EQUAL 0 OR NOT zero MATCHES "text VendingUnlockTitle")
+  message(FATAL_ERROR "--seconds 0 ran no frame of the station (${result}):\n${zero}")
+endif()
 execute_process(COMMAND ${ROADSTOP} --headless --seconds nope RESULT_VARIABLE bad
                 ERROR_VARIABLE said)
 if(bad EQUAL 0 OR NOT said MATCHES "nope")

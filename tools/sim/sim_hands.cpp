@@ -23,8 +23,9 @@ bool AdvertisementShown() {
 }  // namespace
 
 GameObject* FindNamed(std::string_view name) {
-    for (GameObject* object : Engine::Current().scenes().activeScene().allObjects()) {
-        if (object->name() == name && object->activeInHierarchy())
+    Scene& scene = Engine::Current().scenes().activeScene();
+    for (GameObject* object : Engine::Current().index().ObjectsNamed(name)) {
+        if (&object->scene() == &scene && object->activeInHierarchy())
             return object;
     }
     return nullptr;
