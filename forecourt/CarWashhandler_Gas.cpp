@@ -7,6 +7,7 @@
 #include "frame/PlayerRaycastManager_Gas.h"
 #include "frame/SoundManager_Gas.h"
 #include "frame/UIHANDLER_Gas.h"
+#include "frame/game_stats.h"
 #include "frame/instance_rules.h"
 #include "frame/progress.h"
 #include "frame/scene_objects.h"
@@ -108,6 +109,8 @@ void CarWashhandler_Gas::FinishWash(CarManager_Gas& car) {
     if (PlayerRaycastManager_Gas* hands = PlayerRaycastManager_Gas::instance.get())
         hands->WaterGunBackClick();
     car.Gasstationstop = false;
+    car.EndVisit(CarManager_Gas::Visit::Served);
+    GameStats::Count(GameStats::CarsWashed);
     car.PlayerGetInn();
     ChangeRp(kWashRp);
     ChangeCoins(kWashCoins);

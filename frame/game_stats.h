@@ -13,6 +13,7 @@ namespace rs::GameStats {
 inline constexpr const char* CarsSpawned = "cars spawned";
 inline constexpr const char* WashCarsSpawned = "wash cars spawned";
 inline constexpr const char* CarsServed = "cars served";
+inline constexpr const char* CarsWashed = "cars washed";
 inline constexpr const char* CarsRefused = "cars refused";
 inline constexpr const char* CarsLeftUnserved = "cars left unserved";
 inline constexpr const char* FuelSold = "fuel sold";

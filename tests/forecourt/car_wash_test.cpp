@@ -13,6 +13,7 @@
 #include "forecourt/GasStationManager_Gas.h"
 #include "forecourt/WaterModeUnlockHandler_Gas.h"
 #include "frame/PlayerRaycastManager_Gas.h"
+#include "frame/game_stats.h"
 #include "frame/pref_keys.h"
 #include "platform/painting/paint_sphere.h"
 #include "platform/physics/collider.h"
@@ -253,6 +254,7 @@ TEST_F(CarWashTest, a_wash_car_comes_is_washed_to_092_pays_once_and_drives_away)
         runFor(0.5);
     ASSERT_TRUE(car.IsWaiting());
 
+    const int washed = GameStats::Get(GameStats::CarsWashed);
     takeTheGunAndOpenTheWater();
     float patience = -1;
     sprayRoundTheCar(car, [&] {
@@ -268,12 +270,15 @@ TEST_F(CarWashTest, a_wash_car_comes_is_washed_to_092_pays_once_and_drives_away)
     EXPECT_FALSE(shown("WashCanvas"));
     EXPECT_FALSE(car.Gasstationstop);
     EXPECT_EQ(spawner.ActiveWashCars, 0);
+    EXPECT_EQ(car.outcome(), CarManager_Gas::Visit::Served);
+    EXPECT_EQ(GameStats::Get(GameStats::CarsWashed), washed + 1);
 
     // More water on the washed car, before it has gone, pays nothing more.
     takeTheGunAndOpenTheWater();
     sprayRoundTheCar(car, [] { return false; });
     EXPECT_EQ(Prefs::GetInt(Keys::Coins), coins + 30);
     EXPECT_EQ(Prefs::GetInt(Keys::Rp), 20);
+    EXPECT_EQ(GameStats::Get(GameStats::CarsWashed), washed + 1) << "one car, one outcome";
 
     Ref<CarManager_Gas> leaving = &car;
     runFor(15.5);

@@ -115,9 +115,9 @@ std::string StationInvariants::FirstBroken() {
         seen->awaited = seen->awaited || car->AwaitsService();
         ++seen;
     }
-    const int counted = GameStats::Get(GameStats::CarsServed) +
-                        GameStats::Get(GameStats::CarsRefused) +
-                        GameStats::Get(GameStats::CarsLeftUnserved);
+    const int counted =
+        GameStats::Get(GameStats::CarsServed) + GameStats::Get(GameStats::CarsWashed) +
+        GameStats::Get(GameStats::CarsRefused) + GameStats::Get(GameStats::CarsLeftUnserved);
     if (counted != closedVisits_) {
         return std::to_string(counted) + " car outcomes were counted for " +
                std::to_string(closedVisits_) + " cars that have one";

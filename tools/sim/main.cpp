@@ -132,11 +132,11 @@ int Run(const std::vector<std::string>& arguments) {
     report["store"] = StoreJson();
     nlohmann::json counts = nlohmann::json::object();
     for (const char* what :
-         {GameStats::CarsSpawned, GameStats::CarsServed, GameStats::CarsRefused,
-          GameStats::CarsLeftUnserved, GameStats::FuelSold, GameStats::CoinsEarned,
-          GameStats::CoinsLost, GameStats::RpEarned, GameStats::RpLost, GameStats::VendingPurchases,
-          GameStats::ShoppersArrived, GameStats::ShoppersServed, GameStats::ShoppersLeftUnpaid,
-          GameStats::UnitsSold}) {
+         {GameStats::CarsSpawned, GameStats::CarsServed, GameStats::CarsWashed,
+          GameStats::CarsRefused, GameStats::CarsLeftUnserved, GameStats::FuelSold,
+          GameStats::CoinsEarned, GameStats::CoinsLost, GameStats::RpEarned, GameStats::RpLost,
+          GameStats::VendingPurchases, GameStats::ShoppersArrived, GameStats::ShoppersServed,
+          GameStats::ShoppersLeftUnpaid, GameStats::UnitsSold}) {
         counts[what] = GameStats::Get(what);
     }
     for (const char* what :
