@@ -186,13 +186,15 @@ void BuildOrderScreens(Transform& hud, ComputerScreens& screens) {
 // What to do on a paint screen, on a band at the top of the view (the HUD is
 // hidden while painting).
 void PaintHint(const std::string& name, Transform& screen, const std::string& hint) {
-    Image& band = UiImage(name, &screen, {{0.5f, 1}, {0, 0}, {1000, 70}, {0.5f, 0}}, kScreen);
-    // Just above the controls' band, anchored to it so it follows on any screen.
-    band.rectTransform()->PlaceAt({0.5f, 1}, {0, 12}, {1000, 70}, {0.5f, 0});
-    Text& text = UiLabel(name + "Text", &band.transform(), hint, 24);
+    // One thin line just above the controls' band, anchored to it so it follows on any screen,
+    // and below the wall the camera frames.
+    constexpr Vec2 kHintSize{1100, 40};
+    Image& band = UiImage(name, &screen, {{0.5f, 1}, {0, 0}, kHintSize, {0.5f, 0}}, kScreen);
+    band.rectTransform()->PlaceAt({0.5f, 1}, {0, 6}, kHintSize, {0.5f, 0});
+    Text& text = UiLabel(name + "Text", &band.transform(), hint, 22);
     text.resizeTextForBestFit = true;
-    text.resizeTextMinSize = 16;
-    text.resizeTextMaxSize = 24;
+    text.resizeTextMinSize = 14;
+    text.resizeTextMaxSize = 22;
 }
 
 // A camera that takes over the whole screen while its paint screen is open.
@@ -226,7 +228,8 @@ void BuildDecorationScreens(Transform& hud, ComputerScreens& screens) {
                                         {{0, 0.5f}, {20, 0}, {160, 60}, {0, 0.5f}}, kBack, "Back",
                                         OnComputer(&ComputerManager_Gas::PaintPannelBackFun)));
     PaintHint("PaintPannelHint", paint.transform(),
-              "Tap a paint below to choose it; a locked pack opens after its videos");
+              "Drag over the wall to paint it; tap a paint below to choose one, a locked pack "
+              "opens after its videos");
     paint.SetActive(false);
     screens.paintPannel = &paint;
 
