@@ -10,6 +10,7 @@
 #include "ads/ad_settings.h"
 #include "app/game_app.h"
 #include "app/store_settings.h"
+#include "frame/ComfortSettings.h"
 #include "frame/application_quit.h"
 #include "frame/game_settings.h"
 #include "platform/format.h"
@@ -110,6 +111,7 @@ std::unique_ptr<GameSession> GameSession::Open(const GameOptions& options,
         session->script_ = &holder.AddComponent<ScenarioRunner>();
         session->script_->script = std::move(*script);
     }
+    ComfortSettings::ApplyAtStart();
     engine.scenes().LoadScene(start);
     session->seconds_ = options.seconds;
     exitCode = 0;

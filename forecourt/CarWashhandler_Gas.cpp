@@ -33,20 +33,20 @@ GameObject* OtherDirt(Transform& car, const std::string& tag) {
     return nullptr;
 }
 
-// What the water lands on first among `layers`: a solid surface, a car's
-// body or loose dirt. Those two are trigger volumes, like the bays and the
+}  // namespace
+
+// A car's body and loose dirt are trigger volumes, like the bays and the
 // cars' sensors, but the others are only volumes and the water passes them.
-Collider* WaterLandsOn(const Vec3& origin, const Vec3& direction, float length, int layers) {
+std::optional<RaycastHit> WaterLandsOn(const Vec3& origin, const Vec3& direction, float length,
+                                       int layers) {
     for (const RaycastHit& hit :
          Physics::RaycastAll(origin, direction, length, layers, QueryTriggerInteraction::Collide)) {
         const GameObject& reached = hit.collider->gameObject();
         if (!hit.collider->isTrigger || reached.CompareTag("Car") || IsDoorDirt(reached))
-            return hit.collider;
+            return hit;
     }
-    return nullptr;
+    return std::nullopt;
 }
-
-}  // namespace
 
 void CarWashhandler_Gas::Awake() {
     RegisterKeepFirst(instance, *this);
@@ -67,9 +67,9 @@ void CarWashhandler_Gas::Update() {
     const Vec3 origin = RayCastPos->position();
     const Vec3 direction = RayCastPos->forward();
 
-    if (Collider* landed =
+    if (std::optional<RaycastHit> landed =
             WaterLandsOn(origin, direction, kRayLength, Physics::DefaultRaycastLayers)) {
-        GameObject& reached = landed->gameObject();
+        GameObject& reached = landed->collider->gameObject();
         if (reached.CompareTag("Car")) {
             CarManager_Gas* car = reached.GetComponentInParent<CarManager_Gas>();
             if (car && car->WashingCar)
@@ -79,8 +79,8 @@ void CarWashhandler_Gas::Update() {
     // A finished wash turned the water off: nothing more is sprayed this frame.
     if (!Wash)
         return;
-    if (Collider* landed = WaterLandsOn(origin, direction, kRayLength, layer)) {
-        GameObject& reached = landed->gameObject();
+    if (std::optional<RaycastHit> landed = WaterLandsOn(origin, direction, kRayLength, layer)) {
+        GameObject& reached = landed->collider->gameObject();
         HitObject = &reached;
         if (IsDoorDirt(reached))
             WashDirtOff(reached);

@@ -6,13 +6,21 @@
 // off the car's doors. The painting of the body itself is the spray brush's
 // work (the painting kit on `WaterParicel`); its counter drives `FillImg`.
 
+#include <optional>
+
 #include "platform/game_object.h"
+#include "platform/physics/queries.h"
 #include "platform/texture.h"
 #include "platform/ui/image.h"
 
 namespace rs {
 
 class CarManager_Gas;
+
+// What water sprayed from `origin` lands on first among `layers`: a solid
+// surface, a car's body or loose dirt.
+std::optional<RaycastHit> WaterLandsOn(const Vec3& origin, const Vec3& direction, float length,
+                                       int layers);
 
 class CarWashhandler_Gas : public Behaviour {
   public:

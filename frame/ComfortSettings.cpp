@@ -34,6 +34,13 @@ int StoredChoice(const char* key, int count) {
     return SavedInt(key, {0, static_cast<double>(count - 1)});
 }
 
+float StoredMusicVolume() {
+    return StoredInRange(Keys::MusicVolume, 1, 0, 1);
+}
+float StoredSoundVolume() {
+    return StoredInRange(Keys::SoundVolume, 1, 0, 1);
+}
+
 std::string BindingKey(KeyCode gameKey) {
     return KeyWithIndex(Keys::KeyBindingPrefix, static_cast<int>(gameKey));
 }
@@ -146,9 +153,15 @@ void ComfortSettings::Start() {
     ShowValues();
 }
 
+void ComfortSettings::ApplyAtStart() {
+    Engine::Current().System<AudioSystem>().SetChannelVolumes(StoredMusicVolume(),
+                                                              StoredSoundVolume());
+    ApplyBindings();
+}
+
 void ComfortSettings::Load() {
-    music_ = StoredInRange(Keys::MusicVolume, 1, 0, 1);
-    sound_ = StoredInRange(Keys::SoundVolume, 1, 0, 1);
+    music_ = StoredMusicVolume();
+    sound_ = StoredSoundVolume();
     sensitivity_ = StoredInRange(Keys::LookSensitivity, 1, kMinSensitivity, kMaxSensitivity);
     invert_ = SavedInt(Keys::InvertLook) == 1;
     fov_ = StoredInRange(Keys::FieldOfView, std::clamp(fov_, kMinFieldOfView, kMaxFieldOfView),
@@ -319,7 +332,7 @@ void ComfortSettings::ApplyTapToFill() const {
         button->latching = tapToFill_;
 }
 
-void ComfortSettings::ApplyBindings() const {
+void ComfortSettings::ApplyBindings() {
     Input& keys = input();
     keys.ClearBindings();
     for (const Action& bindable : BindableKeys()) {

@@ -17,6 +17,7 @@
 #include "platform/input.h"
 #include "platform/texture.h"
 #include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"  // the slider holds its track by reference
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -78,6 +79,11 @@ class ComfortSettings : public Behaviour {
     // Escape (or the pad's back button) cancels.
     void Rebind(int index);
 
+    // Applies what holds off the station too, the volumes and the keys, from
+    // the store: the game's start does, so the splash and the menu already
+    // play at the chosen volumes and take the chosen keys.
+    static void ApplyAtStart();
+
     // The crosshair's colour for what the look ray says: red (nothing to
     // use) and green (something to use) become the chosen pair.
     static Color CrosshairTint(const Color& meaning);
@@ -105,7 +111,7 @@ class ComfortSettings : public Behaviour {
     void ApplyTextScale();
     void ApplyCrosshair();
     void ApplyTapToFill() const;
-    void ApplyBindings() const;
+    static void ApplyBindings();
     void RefreshBindingLabels();
     void RefreshKeyButtons();
 

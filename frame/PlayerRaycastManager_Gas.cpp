@@ -255,6 +255,15 @@ void PlayerRaycastManager_Gas::PressShownAction() {
         button->OnClick();
 }
 
+HoldButton* PlayerRaycastManager_Gas::ShownFillButton() const {
+    GasStationManager_Gas* pump = GasStationManager_Gas::instance.get();
+    GameObject* panel = pump ? pump->PetrolFillerPannel.get() : nullptr;
+    if (!panel || !panel->activeInHierarchy())
+        return nullptr;
+    HoldButton* fill = panel->GetComponentInChildren<HoldButton>();
+    return fill && fill->IsInteractable() ? fill : nullptr;
+}
+
 void PlayerRaycastManager_Gas::SetCrossHair(const Color& color) {
     if (CrossHair)
         CrossHair->color = ComfortSettings::CrosshairTint(color);

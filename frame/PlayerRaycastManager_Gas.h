@@ -22,6 +22,7 @@
 namespace rs {
 
 class CustomerHandler_Gas;
+class HoldButton;
 
 class PlayerRaycastManager_Gas : public Behaviour {
   public:
@@ -132,6 +133,9 @@ class PlayerRaycastManager_Gas : public Behaviour {
     GameObject* ShownActionButton() const;
     // Presses the shown action button, as a tap on it would.
     void PressShownAction();
+    // The pump's "Hold to fill" while its filling panel is up: the button the
+    // use key holds there, as a finger resting on it does.
+    HoldButton* ShownFillButton() const;
 
   private:
     void LookAtNothing();

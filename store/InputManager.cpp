@@ -6,6 +6,7 @@
 #include "frame/instance_rules.h"
 #include "platform/engine.h"
 #include "platform/physics/physics.h"
+#include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "store/StoreLookTarget.h"
 #include "store/centre_look_ray.h"
@@ -117,6 +118,8 @@ void InputManager::RaiseKeyEvents() {
     }
     if (input.GetKeyDown(KeyCode::E))
         UseKey();
+    if (input.GetKeyUp(KeyCode::E))
+        UseKeyUp();
 }
 
 // The back key (Escape, the on-screen back button, a gamepad's back) closes
@@ -135,15 +138,30 @@ void InputManager::BackKey() {
 }
 
 // On the forecourt E presses the action button the look ray offers, as a tap
-// on it would; while a screen is up the world behind it is out of reach. The
-// store's own E actions (boxes, the counter, the sign) read the key themselves.
+// on it would, and on the pump's filling panel holds its fill button for as
+// long as it is held; while a screen is up the world behind it is out of
+// reach. The store's own E actions (boxes, the counter, the sign) read the
+// key themselves.
 void InputManager::UseKey() {
     if (TopOpenScreen())
         return;
     if (Settings* settings = Settings::instance.get(); settings && settings->shown())
         return;
-    if (PlayerRaycastManager_Gas* hands = PlayerRaycastManager_Gas::instance.get())
-        hands->PressShownAction();
+    PlayerRaycastManager_Gas* hands = PlayerRaycastManager_Gas::instance.get();
+    if (!hands)
+        return;
+    if (HoldButton* fill = hands->ShownFillButton()) {
+        fill->OnPointerDown({});
+        heldByUseKey_ = fill;
+        return;
+    }
+    hands->PressShownAction();
+}
+
+void InputManager::UseKeyUp() {
+    if (HoldButton* fill = heldByUseKey_.get())
+        fill->OnPointerUp({});
+    heldByUseKey_ = nullptr;
 }
 
 bool InputManager::IsPointerOverUI() const {

@@ -14,6 +14,7 @@
 
 #include "platform/graphics/camera.h"
 #include "platform/math.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "store/ActionEvent.h"
 #include "store/FurniturePlacementState.h"
@@ -66,8 +67,11 @@ class InputManager : public Behaviour {
     void RaiseKeyEvents();
     void BackKey();
     void UseKey();
+    void UseKeyUp();
 
     Ref<FurniturePlacementState> placement_;
+    // The fill button the use key went down on, let go when the key comes up.
+    Ref<HoldButton> heldByUseKey_;
 };
 
 }  // namespace rs

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "ads/RewardedOffer.h"
 #include "forecourt/GasStationManager_Gas.h"
 #include "frame/ComputerManager_Gas.h"
 #include "frame/GamePlayHandler_Gas.h"
@@ -51,12 +52,13 @@ void BuildStockOffer(Transform& hud, PlayerRaycastManager_Gas& hands) {
     UiText("StockOfferMessage", &panel.transform(), {{0.5f, 1}, {0, -70}, {520, 90}},
            "The shop is out of stock.\nWatch a video for 2 items?", 26, Color::White());
     Ref<PlayerRaycastManager_Gas> owner = &hands;
-    UiButton("StockWatchAdBtn", &panel.transform(), {{0.5f, 0}, {-130, 60}, {220, 70}}, kGo,
-             "Watch")
-        .onClick.AddListener([owner] {
-            if (owner)
-                owner->WatchAd();
-        });
+    Button& watch = UiButton("StockWatchAdBtn", &panel.transform(),
+                             {{0.5f, 0}, {-130, 60}, {220, 70}}, kGo, "Watch");
+    watch.onClick.AddListener([owner] {
+        if (owner)
+            owner->WatchAd();
+    });
+    AnswerWhenNoVideo(*watch.gameObject().GetComponentInChildren<Text>(true));
     UiButton("StockNoThanksBtn", &panel.transform(), {{0.5f, 0}, {130, 60}, {220, 70}}, kStop,
              "No thanks")
         .onClick.AddListener([owner] {

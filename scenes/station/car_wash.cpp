@@ -15,6 +15,7 @@
 #include "forecourt/CarWashhandler_Gas.h"
 #include "forecourt/DoorOpen_Gas.h"
 #include "forecourt/WashPipeHandler_Gas.h"
+#include "forecourt/WaterJet.h"
 #include "forecourt/WaterModeUnlockHandler_Gas.h"
 #include "platform/navigation/nav_surface.h"
 #include "platform/painting/paint_sphere.h"
@@ -40,10 +41,13 @@ constexpr Vec3 kRightDoorOpen{0, -90, 0};
 // The water gun's spray: where on the gun the stream comes out, where it
 // meets the view's centre line, how far the water carries and how wide it wets.
 constexpr Vec3 kGunTip{0, 0.02f, 0.22f};
-constexpr float kStreamMeets = 2.5f;
 constexpr float kSprayReach = 6;
 constexpr float kSprayRadius = 0.6f;
 constexpr Color kWater = Color(0.62f, 0.82f, 1.0f, 0.45f);
+constexpr Color kSplash = Color(0.9f, 0.95f, 1.0f, 0.35f);
+// The water catches the light a little, so the jet reads against a dark car.
+constexpr Color kWaterGlow = Color(0.2f, 0.3f, 0.4f);
+constexpr int kWaterDrops = 10;
 constexpr Color kBoundary = Color(0.35f, 0.65f, 1.0f, 0.16f);
 
 void BuildHall(Transform& root) {
@@ -182,8 +186,8 @@ void BuildBoundary(GameObject& boundary) {
 // The spray's line is the crosshair's: the muzzle the rays and the brush go
 // out from is the eye (inside the player's own body, which rays starting
 // there do not hit), so the water lands where the player looks, even up
-// close. The stream drawn from the gun's tip meets that line kStreamMeets
-// ahead. The gun hangs under the player's camera, turned as it is, so
+// close. The stream drawn from the gun's tip meets that line where the water
+// lands. The gun hangs under the player's camera, turned as it is, so
 // positions in the eye's frame add up.
 void BuildSpray(CarWashhandler_Gas& wash, WashPipeHandler_Gas& pipe) {
     GameObject& gun = Named("waterGun");
@@ -194,19 +198,22 @@ void BuildSpray(CarWashhandler_Gas& wash, WashPipeHandler_Gas& pipe) {
     auto& brush = spray.AddComponent<PaintSphere>();
     brush.radius = kSprayRadius;
     brush.reach = kSprayReach;
-    const Vec3 from = gunAt + kGunTip;
-    const Vec3 to{0, 0, kStreamMeets};
-    const Vec3 along = to - from;
-    GameObject& stream =
-        Shape(PrimitiveType::Cylinder, "WaterStream", &spray.transform(), (from + to) * 0.5f,
-              {0.05f, glm::length(along) * 0.5f, 0.05f}, kWater);
-    // A cylinder stands along its y axis: tipped onto z, then turned along the stream.
-    stream.transform().setLocalRotation(LookRotation(along) * QuatFromEuler({90, 0, 0}));
-    for (int i = 0; i < 3; ++i) {
-        const float share = 1.05f + 0.12f * static_cast<float>(i);
-        Ball("WaterDrop" + std::to_string(i), &spray.transform(), from + along * share, 0.09f,
-             kWater);
+    auto& jet = spray.AddComponent<WaterJet>();
+    jet.Nozzle = gunAt + kGunTip;
+    jet.Reach = kSprayReach;
+    GameObject& stream = Shape(PrimitiveType::Cylinder, "WaterStream", &spray.transform(),
+                               jet.Nozzle, {0.06f, 0.01f, 0.06f}, kWater);
+    Glow(stream, kWaterGlow);
+    jet.Stream = &stream.transform();
+    for (int i = 0; i < kWaterDrops; ++i) {
+        GameObject& drop =
+            Ball("WaterDrop" + std::to_string(i), &spray.transform(), jet.Nozzle, 0.06f, kWater);
+        Glow(drop, kWaterGlow);
+        jet.Drops.push_back(&drop.transform());
     }
+    GameObject& splash = Ball("WaterSplash", &spray.transform(), jet.Nozzle, 0.4f, kSplash);
+    Glow(splash, kWaterGlow);
+    jet.Splash = &splash;
     spray.SetActive(false);
     wash.RayCastPos = &muzzle.transform();
     wash.WaterParicel = &spray;

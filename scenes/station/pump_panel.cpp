@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/RewardedOffer.h"
 #include "scenes/station/ui_kit.h"
 
 namespace rs::station {
@@ -70,12 +71,13 @@ void BuildShortTankOffer(Transform& hud, GasStationManager_Gas& pump) {
            "The tank is too low for this car.\nWatch a video for 10 KG of fuel?", 26,
            Color::White());
     Ref<GasStationManager_Gas> owner = &pump;
-    UiButton("PetrolWatchAdBtn", &panel.transform(), {{0.5f, 0}, {-130, 60}, {220, 70}}, kGo,
-             "Watch")
-        .onClick.AddListener([owner] {
-            if (owner)
-                owner->WatchAd();
-        });
+    Button& watch = UiButton("PetrolWatchAdBtn", &panel.transform(),
+                             {{0.5f, 0}, {-130, 60}, {220, 70}}, kGo, "Watch");
+    watch.onClick.AddListener([owner] {
+        if (owner)
+            owner->WatchAd();
+    });
+    AnswerWhenNoVideo(*watch.gameObject().GetComponentInChildren<Text>(true));
     UiButton("PetrolNoThanksBtn", &panel.transform(), {{0.5f, 0}, {130, 60}, {220, 70}}, kStop,
              "No thanks")
         .onClick.AddListener([owner] {

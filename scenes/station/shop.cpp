@@ -14,6 +14,7 @@
 #include "platform/physics/collider.h"
 #include "scenes/station/builder_kit.h"
 #include "scenes/station/shop_hud.h"
+#include "scenes/station/sign_lettering.h"
 #include "scenes/station/station_parts.h"
 #include "scenes/templates/shop_customer.h"
 
@@ -83,8 +84,8 @@ void BuildWalls(Transform& root) {
     Glow(Box("ShopSign", &root, {kEast + 0.35f, kWallHeight + 0.6f, 98}, {0.15f, 0.8f, 6},
              palette::BrandRed),
          Dim(palette::BrandRed, 0.35f));
-    Box("ShopSignStripe", &root, {kEast + 0.36f, kWallHeight + 0.6f, 98}, {0.16f, 0.22f, 5.2f},
-        palette::BrandWhite);
+    SignLettering("ShopSignName", &root, {kEast + 0.44f, kWallHeight + 0.6f, 98}, 90, 5.6f, 0.6f,
+                  "Roadstop", palette::BrandWhite);
     Glow(Box("ShopCeiling", &root, {45, kWallHeight - 0.005f, 98},
              {kEast - kWest - 0.3f, 0.01f, kNorth - kSouth - 0.3f}, palette::BrandWhite),
          Color(0.3f, 0.3f, 0.3f));

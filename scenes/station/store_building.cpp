@@ -22,6 +22,7 @@
 
 #include "platform/physics/collider.h"
 #include "scenes/station/builder_kit.h"
+#include "scenes/station/sign_lettering.h"
 #include "scenes/station/station_layout.h"
 #include "scenes/station/station_parts.h"
 #include "store/GameStateHandler.h"
@@ -77,8 +78,8 @@ void BuildFront(Transform& root) {
     Glow(Box("StoreSign", &root, {store.maxX + 0.2f, kFloor + 4.3f, midZ}, {0.2f, 1.2f, 9},
              palette::StoreTrim),
          Dim(palette::StoreTrim, 0.5f));
-    Box("StoreSignStripe", &root, {store.maxX + 0.21f, kFloor + 4.3f, midZ}, {0.21f, 0.3f, 8},
-        palette::BrandWhite);
+    SignLettering("StoreSignName", &root, {store.maxX + 0.31f, kFloor + 4.3f, midZ}, 90, 8.4f, 0.9f,
+                  "STORE", palette::BrandWhite);
 }
 
 // One stage's floor, its south, west and north walls and its roof, over

@@ -52,24 +52,26 @@ const MachineOffer kOffers[kMachines] = {
 // The spinning coin over the machine, with the amount it holds on a card
 // that faces the camera. Its door shows it while there are coins inside.
 GameObject& BuildCoinSign(Transform& machine, const std::string& n) {
-    GameObject& coin = Group("Coin" + n, &machine, {0, 2.2f, 0});
+    GameObject& coin = Group("Coin" + n, &machine, {0, 2.14f, 0});
     coin.AddComponent<CoinRotate_Gas>().rotateSpeed = kCoinTurns;
     Glow(LyingCylinder("CoinFace" + n, &coin.transform(), {0, 0, 0}, 0.34f, 0.05f, kCoinGold, 90),
          Dim(kCoinGold, 0.4f));
 
     GameObject& card = CreateUiObject("CoinCanvas" + n, &coin.transform());
-    card.transform().setLocalPosition({0, 0.33f, 0});
-    card.transform().setLocalScale({0.005f, 0.005f, 0.005f});
-    card.GetComponent<RectTransform>()->setSizeDelta({110, 36});
+    // Sized to be read from the queue's last place, four metres off, and
+    // kept under the shelter's roof.
+    card.transform().setLocalPosition({0, 0.34f, 0});
+    card.transform().setLocalScale({0.006f, 0.006f, 0.006f});
+    card.GetComponent<RectTransform>()->setSizeDelta({150, 46});
     card.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
     card.AddComponent<CanvosPos_Gas>();
     GameObject& back = CreateUiObject("CoinAmountBack" + n, &card.transform());
     back.GetComponent<RectTransform>()->Fill();
-    back.AddComponent<Image>().color = Color::FromBytes(20, 24, 32, 200);
+    back.AddComponent<Image>().color = Color::FromBytes(12, 14, 20);
     GameObject& label = CreateUiObject("CoinAmount" + n, &back.transform());
     label.GetComponent<RectTransform>()->Fill();
     auto& amount = label.AddComponent<Text>();
-    amount.fontSize = 28;
+    amount.fontSize = 40;
     amount.fontStyle = FontStyle::Bold;
     amount.alignment = TextAnchor::MiddleCenter;
     amount.color = kCoinGold;

@@ -212,6 +212,54 @@ TEST_F(CarWashTest, the_water_button_turns_the_spray_on_and_off) {
     EXPECT_EQ(text("WaterButtonLabel"), "OFF");
 }
 
+// How far `point` lies from the segment between `from` and `to`.
+float OffTheLine(Vec3 point, Vec3 from, Vec3 to) {
+    const Vec3 along = to - from;
+    const float share =
+        std::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.f, 1.f);
+    return glm::distance(point, from + along * share);
+}
+
+// The jet the player sees: from the gun's tip to where the water lands, with
+// its drops running down it, a splash only where it lands on something, and
+// nothing once the water is off.
+TEST_F(CarWashTest, the_jet_runs_from_the_gun_to_where_the_water_lands_while_it_is_on) {
+    open(10, 0, true);
+    CarManager_Gas& car = washCarInTheBay();
+    takeTheGunAndOpenTheWater();
+    const Vec3 middle = car.transform().position();
+    standAt(middle + Vec3(3.1f, 0.05f, 0));
+    const Vec3 aimedAt = middle + Vec3(0.95f, 0.9f, 0);
+    look(aimedAt);
+
+    ASSERT_TRUE(shown("WaterStream"));
+    ASSERT_TRUE(shown("WaterSplash"));
+    const Vec3 landing = object("WaterSplash").transform().position();
+    EXPECT_LT(glm::distance(landing, aimedAt), 0.6f) << "the splash is where the player aims";
+    Transform& stream = object("WaterStream").transform();
+    const Vec3 reach = stream.up() * stream.lossyScale().y;
+    const Vec3 tip = stream.position() - reach, end = stream.position() + reach;
+    EXPECT_LT(glm::distance(end, landing), 0.01f) << "the stream stops where the water lands";
+    EXPECT_LT(glm::distance(tip, object("waterGun").transform().position()), 0.4f);
+    const Vec3 dropBefore = object("WaterDrop0").transform().position();
+    runFrames(1);
+    EXPECT_GT(glm::distance(object("WaterDrop0").transform().position(), dropBefore), 0.05f)
+        << "the drops run";
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_LT(
+            OffTheLine(object("WaterDrop" + std::to_string(i)).transform().position(), tip, end),
+            0.01f);
+    }
+
+    look(middle + Vec3(3, 40, 0));
+    EXPECT_FALSE(shown("WaterSplash")) << "water into the sky lands on nothing";
+    EXPECT_TRUE(shown("WaterStream"));
+
+    tap("WaterButton");
+    EXPECT_FALSE(shown("WaterStream"));
+    EXPECT_FALSE(shown("WaterDrop0"));
+}
+
 TEST_F(CarWashTest, putting_the_gun_back_turns_the_water_off) {
     open(10, 0, true);
     takeTheGunAndOpenTheWater();

@@ -151,5 +151,54 @@ INSTANTIATE_TEST_SUITE_P(
                       Presses{"before_the_driver_is_out", 100, 5, true, 12, -1, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The use key held on the filling panel holds its "Hold to fill", as a finger
+// on it does: the keyboard's E (through the player's bindings) and a pad's A.
+struct UseHold {
+    const char* name;
+    void (*down)(Input&, bool);
+};
+
+class FillByUseKeyTest : public PumpBayTest, public ::testing::WithParamInterface<UseHold> {};
+
+TEST_P(FillByUseKeyTest, the_order_fills_while_the_use_key_is_held_and_stops_when_let_go) {
+    open(100);
+    ASSERT_GE(RunUntil([&] { return car->IsWaiting(); }), 0);
+    SeedOrder(2);  // four units: four seconds of holding
+    pump->FillPetroll();
+    runFor(1.05);
+    ASSERT_TRUE(shown("PetrolFillerPannel"));
+    Input& input = engine().input();
+
+    GetParam().down(input, true);
+    runFor(2);
+    GetParam().down(input, false);
+    runFor(3);
+    EXPECT_EQ(text("GasFilll"), "2.0KG") << "two seconds held, then let go";
+    EXPECT_EQ(Prefs::GetInt(Keys::Coins), 0);
+
+    GetParam().down(input, true);
+    runFor(2.5);
+    GetParam().down(input, false);
+    runFor(3);
+    EXPECT_EQ(Prefs::GetInt(Keys::Coins), 8 * 2);
+    EXPECT_EQ(Prefs::GetInt(Keys::Petrol), 96);
+    EXPECT_EQ(GameStats::Get(GameStats::CarsServed), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pump, FillByUseKeyTest,
+                         ::testing::Values(UseHold{"keyboard_E",
+                                                   [](Input& input, bool down) {
+                                                       if (down)
+                                                           input.InjectPhysicalKeyDown(KeyCode::E);
+                                                       else
+                                                           input.InjectPhysicalKeyUp(KeyCode::E);
+                                                   }},
+                                           UseHold{"pad_A",
+                                                   [](Input& input, bool down) {
+                                                       input.InjectPadButton(PadButton::South,
+                                                                             down);
+                                                   }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace rs

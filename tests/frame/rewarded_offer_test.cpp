@@ -56,5 +56,32 @@ INSTANTIATE_TEST_SUITE_P(
                     [] {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The forecourt's own offers answer the same way: the pump's short-tank
+// panel and the shop's out-of-stock panel, each shown as its game shows it.
+TEST_F(StationTest, the_pump_and_the_shop_offers_say_no_video_is_available_and_offer_it_again) {
+    Prefs::SetInt(Keys::FirstAnimation, 1);
+    SetInternetReachability(NetworkReachability::NotReachable);
+    start();
+    struct Offer {
+        const char* panel;
+        const char* button;
+    };
+    const Offer offers[] = {{"PetrolRewardVideoPannel", "PetrolWatchAdBtn"},
+                            {"RewardVideoPannel", "StockWatchAdBtn"}};
+    auto caption = [&](const Offer& offer) {
+        return object(offer.button).GetComponentInChildren<Text>(true)->text();
+    };
+    for (const Offer& offer : offers)
+        object(offer.panel).SetActive(true);
+    runFor(3);
+    for (const Offer& offer : offers)
+        EXPECT_EQ(caption(offer), RewardedOffer::kNoVideo) << offer.button;
+
+    SetInternetReachability(NetworkReachability::ReachableViaCarrierDataNetwork);
+    runFor(RewardedOffer::kAskAgainSeconds + 2);
+    for (const Offer& offer : offers)
+        EXPECT_EQ(caption(offer), "Watch") << offer.button;
+}
+
 }  // namespace
 }  // namespace rs

@@ -12,6 +12,7 @@
 #include "platform/graphics/mesh_renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layers.h"
+#include "platform/ui/text.h"
 #include "station_fixture.h"
 #include "store/ProductContainer.h"
 
@@ -219,6 +220,28 @@ TEST_F(StationSceneObjects, the_store_shelf_place_is_where_the_store_lays_out_it
     const std::vector<ProductContainer*> furniture = FindObjectsOfType<ProductContainer>();
     ASSERT_EQ(furniture.size(), 1u);
     EXPECT_NEAR(glm::distance(furniture[0]->transform().position(), place.position()), 0, 1e-3f);
+}
+
+// A world canvas is read from its -z side: each sign's words stand just in
+// front of its face, turned to someone looking at that face.
+TEST_F(StationSceneObjects, the_shop_and_store_signs_carry_their_names_facing_the_forecourt) {
+    struct Sign {
+        const char* board;
+        const char* lettering;
+        const char* words;
+    };
+    for (const Sign& sign : {Sign{"ShopSign", "ShopSignName", "Roadstop"},
+                             Sign{"StoreSign", "StoreSignName", "STORE"}}) {
+        SCOPED_TRACE(sign.board);
+        EXPECT_EQ(Get(sign.lettering).GetComponent<Text>()->text(), sign.words);
+        const Transform& board = Get(sign.board).transform();
+        const Transform& canvas = *Get(sign.lettering).transform().parent();
+        const Vec3 readFrom = -canvas.forward();
+        const float outOfBoard = glm::dot(canvas.position() - board.position(), readFrom);
+        EXPECT_GT(outOfBoard, 0.5f * board.lossyScale().x);
+        // Both fronts look east, onto the forecourt and the plaza.
+        EXPECT_GT(readFrom.x, 0.99f);
+    }
 }
 
 TEST_F(StationSceneObjects, the_lever_swings_about_its_foot) {

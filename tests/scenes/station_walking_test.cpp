@@ -34,6 +34,25 @@ TEST_F(StationSceneWalking, the_player_stands_on_the_ground_after_two_seconds) {
     EXPECT_LT(Flat(player.position(), layout::kPlayerStart), 0.01f);
 }
 
+// A walk key held down walks: W for a second carries the player forward
+// across the forecourt, at walking pace, and letting it go stops them.
+TEST_F(StationSceneWalking, a_held_walk_key_walks_the_player_forward) {
+    Transform& player = Get("Player").transform();
+    runFor(1);  // standing on the ground
+    const Vec3 from = player.position();
+    const Vec3 ahead = player.forward();
+    engine().input().InjectPhysicalKeyDown(KeyCode::W);
+    runFor(1);
+    engine().input().InjectPhysicalKeyUp(KeyCode::W);
+    runFrames(2);
+    const Vec3 walked = player.position() - from;
+    EXPECT_GT(glm::dot(walked, ahead), 1.5f) << "a second of walking";
+    EXPECT_LT(Flat(walked, ahead * glm::dot(walked, ahead)), 0.1f) << "straight ahead";
+    const Vec3 stopped = player.position();
+    runFor(0.5);
+    EXPECT_LT(Flat(player.position(), stopped), 0.05f) << "standing once the key is up";
+}
+
 TEST_F(StationSceneWalking, every_litter_area_lies_on_walkable_ground) {
     constexpr float kInset = 0.1f;
     for (size_t spot = 0; spot < layout::kLitterSpots.size(); ++spot) {
