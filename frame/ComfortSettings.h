@@ -17,7 +17,6 @@
 #include "platform/input.h"
 #include "platform/texture.h"
 #include "platform/ui/button.h"
-#include "platform/ui/rect_transform.h"  // the slider holds its track by reference
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"

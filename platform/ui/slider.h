@@ -4,12 +4,11 @@
 // sits at the value, by moving their anchors.
 
 #include "platform/object.h"
+#include "platform/ui/rect_transform.h"  // Ref<RectTransform> fields need the whole type
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_event.h"
 
 namespace rs {
-
-class RectTransform;
 
 class Slider : public Selectable {
   public:
