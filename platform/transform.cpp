@@ -77,6 +77,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
+    ++hierarchyChanges_;
     Touch();
 }
 
@@ -94,6 +95,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         MoveToScene(gameObject(), newParent->gameObject().scene());
         parent_ = newParent;
         newParent->children_.push_back(this);
+        ++hierarchyChanges_;
         Touch();
     }
     if (worldPositionStays) {

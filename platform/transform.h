@@ -87,6 +87,8 @@ class Transform final : public Component {
     // stamp. Lets the physics sync skip the colliders that did not move, without the matrix work of
     // comparing poses.
     static uint64_t changeCount() { return changes_; }
+    // Counts every change of any object's parent.
+    static uint64_t hierarchyChanges() { return hierarchyChanges_; }
     uint64_t worldChangedAt() const { return worldChangedAt_; }
 
     // The physics world counts the colliders on each object's transform; those that moved since
@@ -116,6 +118,7 @@ class Transform final : public Component {
     }
 
     static inline uint64_t changes_ = 0;
+    static inline uint64_t hierarchyChanges_ = 0;
     uint64_t worldChangedAt_ = ++changes_;
     static inline std::vector<ObjectId> movedWithColliders_;
     static inline uint64_t listing_ = 1;
