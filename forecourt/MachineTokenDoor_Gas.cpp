@@ -22,6 +22,11 @@ void MachineTokenDoor_Gas::SetDoorCollision(bool on) {
 
 void MachineTokenDoor_Gas::Update() {
     const int coins = SavedInt(CoinsKey());
+    // The sign and the door follow the coins alone: nothing to do in the many frames they stand.
+    if (coins == shownCoins_ && Coin.get() == shownOn_)
+        return;
+    shownCoins_ = coins;
+    shownOn_ = Coin.get();
     const bool holding = coins > 0;
     if (Coin) {
         Coin->SetActive(holding);
@@ -37,6 +42,7 @@ void MachineTokenDoor_Gas::MachineDoorOpen() {
     if (coins <= 0)
         return;
     SetDoorCollision(false);
+    shownCoins_ = -1;
     ChangeCoins(coins);
     Prefs::SetInt(CoinsKey(), 0);
     if (SavedInt(Keys::FirstTimeVendingMachine) == 0) {

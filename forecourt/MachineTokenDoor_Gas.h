@@ -27,6 +27,11 @@ class MachineTokenDoor_Gas : public Behaviour {
   private:
     std::string CoinsKey() const;
     void SetDoorCollision(bool on);
+
+    // What the sign and the door were last set for, so that a frame with the same coins leaves
+    // them.
+    int shownCoins_ = -1;
+    const GameObject* shownOn_ = nullptr;
 };
 
 }  // namespace rs

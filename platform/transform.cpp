@@ -77,6 +77,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
+    ++hierarchyChanges_;
     Touch();
 }
 
@@ -94,6 +95,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         MoveToScene(gameObject(), newParent->gameObject().scene());
         parent_ = newParent;
         newParent->children_.push_back(this);
+        ++hierarchyChanges_;
         Touch();
     }
     if (worldPositionStays) {
@@ -107,7 +109,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 void Transform::setLocalRotation(const Quat& rotation) {
-    localRotation_ = glm::normalize(rotation);
+    SetLocalRotationIfChanged(glm::normalize(rotation));
+}
+
+// Billboards and followers set the same pose frame after frame; what stands still stays unmarked,
+// so the physics and the shadows leave it alone.
+void Transform::SetLocalRotationIfChanged(const Quat& rotation) {
+    if (SameBits(rotation, localRotation_))
+        return;
+    localRotation_ = rotation;
     Touch();
 }
 
@@ -134,13 +144,12 @@ Vec3 Transform::lossyScale() const {
 }
 
 void Transform::setPosition(const Vec3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Touch();
+    setLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 void Transform::setRotation(const Quat& world) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
-    Touch();
+    SetLocalRotationIfChanged(
+        glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world));
 }
 
 void Transform::SetPositionAndRotation(const Vec3& world, const Quat& worldRotation) {

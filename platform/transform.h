@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object, relative to its parent.
 
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,12 @@
 #include "platform/math.h"
 
 namespace rs {
+
+// Equal to the bit, so that a zero's sign or a NaN's payload set again is kept as given.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 class Transform final : public Component {
   public:
@@ -33,11 +40,15 @@ class Transform final : public Component {
     const Quat& localRotation() const { return localRotation_; }
     const Vec3& localScale() const { return localScale_; }
     void setLocalPosition(const Vec3& position) {
+        if (SameBits(position, localPosition_))
+            return;
         localPosition_ = position;
         Touch();
     }
     void setLocalRotation(const Quat& rotation);
     void setLocalScale(const Vec3& scale) {
+        if (SameBits(scale, localScale_))
+            return;
         localScale_ = scale;
         Touch();
     }
@@ -71,10 +82,13 @@ class Transform final : public Component {
         LookAt(target.position(), worldUp);
     }
 
-    // Counts every change of a pose or a parent: the world pose is as it was at `stamp`
-    // (an earlier changeCount()) while worldChangedAt() <= stamp. Lets the physics sync skip
-    // the colliders that did not move, without the matrix work of comparing poses.
+    // Counts every change of a pose or a parent (setting the pose it already has is none): the
+    // world pose is as it was at `stamp` (an earlier changeCount()) while worldChangedAt() <=
+    // stamp. Lets the physics sync skip the colliders that did not move, without the matrix work of
+    // comparing poses.
     static uint64_t changeCount() { return changes_; }
+    // Counts every change of any object's parent.
+    static uint64_t hierarchyChanges() { return hierarchyChanges_; }
     uint64_t worldChangedAt() const { return worldChangedAt_; }
 
     // The physics world counts the colliders on each object's transform; those that moved since
@@ -90,6 +104,7 @@ class Transform final : public Component {
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    void SetLocalRotationIfChanged(const Quat& rotation);
     // Marks this transform and everything under it: their world poses follow this one.
     void Touch() { MarkMoved(++changes_); }
     void MarkMoved(uint64_t stamp) {
@@ -103,6 +118,7 @@ class Transform final : public Component {
     }
 
     static inline uint64_t changes_ = 0;
+    static inline uint64_t hierarchyChanges_ = 0;
     uint64_t worldChangedAt_ = ++changes_;
     static inline std::vector<ObjectId> movedWithColliders_;
     static inline uint64_t listing_ = 1;

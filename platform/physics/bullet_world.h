@@ -96,6 +96,10 @@ struct ColliderRecord {
     // A trigger's last tests against colliders of their own, by serial: a pair where neither
     // moved since overlaps as it did.
     std::vector<OverlapTest> overlapTests;
+    // A trigger's colliders of their own that it overlapped at its last step, when
+    // BulletWorld::changes was `overlapsAt`.
+    std::vector<ColliderRecord*> lastOverlaps;
+    uint64_t overlapsAt = 0;
     bool reportedProblem = false;
 };
 
@@ -156,6 +160,13 @@ struct BulletWorld {
 
     // --- step results (physics_world.cpp) ---
     std::vector<detail::ColliderPair> FindTriggerPairs();
+    // What a trigger that has not moved since its last step overlaps now: what it overlapped then
+    // and still does, the colliders that moved since, and the bodies' parts near it.
+    std::vector<detail::ColliderRecord*> OverlappingUnmoved(
+        detail::ColliderRecord& trigger,
+        const std::function<bool(const detail::ColliderRecord&)>& consider);
+    // The colliders moved since the triggers' last step, in no order, each at least once.
+    void MarkMoved(detail::ColliderRecord& record);
     std::vector<detail::Contact> FindContacts();
 
     // Every collider the shape overlaps, from its bounds down to GJK (world_overlaps.cpp).
@@ -165,6 +176,11 @@ struct BulletWorld {
         const btConvexShape& shape, const btTransform& pose,
         const std::function<bool(const detail::ColliderRecord&)>& consider,
         detail::ColliderRecord* asking = nullptr);
+    // The parts of a body the shape overlaps.
+    void AddBodyParts(const btCollisionObject& object, const btConvexShape& shape,
+                      const btTransform& pose,
+                      const std::function<bool(const detail::ColliderRecord&)>& consider,
+                      std::vector<detail::ColliderRecord*>& overlapping) const;
     // The asking trigger's last result against `other` while neither moved, else a new test.
     template <class Test>
     bool Retest(const detail::ColliderRecord& asking, const detail::ColliderRecord& other,
@@ -191,6 +207,11 @@ struct BulletWorld {
     uint64_t nextSerial = 1;
     // Counts every move or change of shape of a collider's own collision object.
     uint64_t changes = 0;
+    std::vector<detail::ColliderRecord*> movedSinceTriggers;
+    // Records were freed, or objects changed parents (which decides who may pair), since the
+    // triggers' last step: each tests everything near it again.
+    bool triggersTestAll = true;
+    uint64_t hierarchyAtTriggers = 0;
     bool structureChanged = true;
     // The participating bodies differ from the last sync's, so any collider's owner may too.
     bool bodiesChanged = true;

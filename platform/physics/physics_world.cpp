@@ -69,6 +69,13 @@ detail::BulletWorld::~BulletWorld() {
 
 std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
     std::vector<ColliderPair> pairs;
+    if (hierarchyAtTriggers != Transform::hierarchyChanges()) {
+        hierarchyAtTriggers = Transform::hierarchyChanges();
+        triggersTestAll = true;
+    }
+    std::sort(movedSinceTriggers.begin(), movedSinceTriggers.end());
+    movedSinceTriggers.erase(std::unique(movedSinceTriggers.begin(), movedSinceTriggers.end()),
+                             movedSinceTriggers.end());
     for (auto& record : colliders) {
         if (!record->collider || record->placement != Placement::Own || !record->trigger)
             continue;
@@ -80,12 +87,23 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
             return !SameThing(trigger, other);
         };
         const auto& shape = *static_cast<const btConvexShape*>(record->shape.get());
-        for (ColliderRecord* other :
-             Overlapping(shape, record->object->getWorldTransform(), consider, record.get())) {
+        const bool unmoved =
+            !triggersTestAll && record->overlapsAt != 0 && record->movedAt <= record->overlapsAt;
+        const std::vector<ColliderRecord*> found =
+            unmoved
+                ? OverlappingUnmoved(*record, consider)
+                : Overlapping(shape, record->object->getWorldTransform(), consider, record.get());
+        record->lastOverlaps.clear();
+        for (ColliderRecord* other : found) {
             pairs.push_back(
                 detail::MakePair(record->collider, record->serial, other->collider, other->serial));
+            if (other->placement == Placement::Own)
+                record->lastOverlaps.push_back(other);
         }
+        record->overlapsAt = changes;
     }
+    movedSinceTriggers.clear();
+    triggersTestAll = false;
     std::sort(pairs.begin(), pairs.end());
     pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     return pairs;

@@ -33,6 +33,73 @@ struct Candidates : btBroadphaseAabbCallback {
 
 }  // namespace
 
+namespace {
+
+// Whether the object's bounds as it stands now meet the box.
+bool Meets(const btCollisionObject& object, const btVector3& min, const btVector3& max) {
+    btVector3 low;
+    btVector3 high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    return low.x() <= max.x() && min.x() <= high.x() && low.y() <= max.y() && min.y() <= high.y() &&
+           low.z() <= max.z() && min.z() <= high.z();
+}
+
+}  // namespace
+
+// The broadphase only narrows the candidates: GJK decides, so testing a wider set of candidates
+// finds the same overlaps. A pair where neither moved overlaps as it did.
+std::vector<ColliderRecord*> BulletWorld::OverlappingUnmoved(
+    ColliderRecord& trigger, const std::function<bool(const ColliderRecord&)>& consider) {
+    const auto& shape = *static_cast<const btConvexShape*>(trigger.shape.get());
+    const btTransform& pose = trigger.object->getWorldTransform();
+    btVector3 min;
+    btVector3 max;
+    shape.getAabb(pose, min, max);
+    std::vector<ColliderRecord*> overlapping;
+    auto ownAndConsidered = [&](const ColliderRecord& other) {
+        return other.collider && other.placement == Placement::Own && consider(other);
+    };
+    auto test = [&](const ColliderRecord& other) {
+        return ShapesOverlap(shape, pose, *static_cast<const btConvexShape*>(other.shape.get()),
+                             other.object->getWorldTransform());
+    };
+    for (ColliderRecord* other : trigger.lastOverlaps) {
+        if (!ownAndConsidered(*other))
+            continue;
+        if (other->movedAt <= trigger.overlapsAt || test(*other))
+            overlapping.push_back(other);
+    }
+    for (ColliderRecord* other : movedSinceTriggers) {
+        if (other->movedAt <= trigger.overlapsAt || !ownAndConsidered(*other) ||
+            std::find(trigger.lastOverlaps.begin(), trigger.lastOverlaps.end(), other) !=
+                trigger.lastOverlaps.end())
+            continue;
+        if (Meets(*other->object, min, max) && test(*other))
+            overlapping.push_back(other);
+    }
+    for (const auto& body : bodies) {
+        if (body->inWorld && Meets(*body->body, min, max))
+            AddBodyParts(*body->body, shape, pose, consider, overlapping);
+    }
+    return overlapping;
+}
+
+void BulletWorld::AddBodyParts(const btCollisionObject& object, const btConvexShape& shape,
+                               const btTransform& pose,
+                               const std::function<bool(const ColliderRecord&)>& consider,
+                               std::vector<ColliderRecord*>& overlapping) const {
+    if (object.getCollisionShape()->getShapeType() != COMPOUND_SHAPE_PROXYTYPE)
+        return;  // a body with nothing solid
+    const auto* compound = static_cast<const btCompoundShape*>(object.getCollisionShape());
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+        ColliderRecord* record = Resolve(&object, i);
+        const btTransform childPose = object.getWorldTransform() * compound->getChildTransform(i);
+        const auto* child = static_cast<const btConvexShape*>(compound->getChildShape(i));
+        if (record && consider(*record) && ShapesOverlap(shape, pose, *child, childPose))
+            overlapping.push_back(record);
+    }
+}
+
 std::vector<ColliderRecord*> BulletWorld::Overlapping(
     const btConvexShape& shape, const btTransform& pose,
     const std::function<bool(const ColliderRecord&)>& consider, ColliderRecord* asking) {
@@ -59,19 +126,7 @@ std::vector<ColliderRecord*> BulletWorld::Overlapping(
                 overlapping.push_back(record);
             continue;
         }
-        if (object->getCollisionShape()->getShapeType() != COMPOUND_SHAPE_PROXYTYPE) {
-            continue;  // a body with nothing solid
-        }
-        const auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
-        for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-            ColliderRecord* record = Resolve(object, i);
-            const btTransform childPose =
-                object->getWorldTransform() * compound->getChildTransform(i);
-            const auto* child = static_cast<const btConvexShape*>(compound->getChildShape(i));
-            if (record && consider(*record) && ShapesOverlap(shape, pose, *child, childPose)) {
-                overlapping.push_back(record);
-            }
-        }
+        AddBodyParts(*object, shape, pose, consider, overlapping);
     }
     if (asking) {
         std::sort(tests.begin(), tests.end(), [](const OverlapTest& a, const OverlapTest& b) {

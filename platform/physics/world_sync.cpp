@@ -126,6 +126,8 @@ void detail::BulletWorld::Sync() {
     // Everything is looked at: what moved meanwhile needs no list of its own.
     Transform::TakeMovedWithColliders();
     if (holes) {
+        movedSinceTriggers.clear();
+        triggersTestAll = true;
         std::erase_if(colliders, [](const auto& record) { return record->collider == nullptr; });
         std::erase_if(bodies, [](const auto& record) { return record->rigidbody == nullptr; });
         holes = false;
@@ -244,7 +246,7 @@ void detail::BulletWorld::PlaceCollider(ColliderRecord& record) {
                              (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     record.pose = ShapePose(collider.transform(), record.offset);
     record.poseAt = now;
-    record.movedAt = ++changes;
+    MarkMoved(record);
     object.setWorldTransform(ToBullet(record.pose));
     // Triggers never pair inside Bullet: the world tests them itself after each step.
     world.addCollisionObject(&object, trigger ? kTriggerGroup : kStaticGroup,
@@ -266,6 +268,11 @@ void detail::BulletWorld::Detach(ColliderRecord& record) {
     record.childIndex = -1;
 }
 
+void detail::BulletWorld::MarkMoved(ColliderRecord& record) {
+    record.movedAt = ++changes;
+    movedSinceTriggers.push_back(&record);
+}
+
 void detail::BulletWorld::SyncOwnPose(ColliderRecord& record) {
     const Transform& transform = record.collider->transform();
     if (transform.worldChangedAt() <= record.poseAt)
@@ -275,7 +282,7 @@ void detail::BulletWorld::SyncOwnPose(ColliderRecord& record) {
     if (pose == record.pose)
         return;
     record.pose = pose;
-    record.movedAt = ++changes;
+    MarkMoved(record);
     record.object->setWorldTransform(ToBullet(pose));
     world.updateSingleAabb(record.object.get());
     if (!record.trigger)

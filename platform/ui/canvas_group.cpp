@@ -13,8 +13,9 @@ void CanvasGroup::setAlpha(float alpha) {
 
 bool GroupsAllowInteraction(const Transform& object) {
     for (const Transform* t = &object; t; t = t->parent()) {
-        for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (group->enabled() && !group->interactable)
+        for (const auto& component : t->gameObject().components()) {
+            const CanvasGroup* group = detail::ComponentAs<CanvasGroup>(component.get());
+            if (group && group->enabled() && !group->interactable)
                 return false;
         }
     }

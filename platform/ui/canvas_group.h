@@ -9,7 +9,7 @@ namespace rs {
 
 class Transform;
 
-class CanvasGroup : public Behaviour {
+class CanvasGroup final : public Behaviour {
   public:
     bool interactable = true;
     bool blocksRaycasts = true;

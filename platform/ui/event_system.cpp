@@ -127,8 +127,10 @@ void EventSystem::Move(int pointer, Vec2 pixel) {
     Ref<Selectable> target = press->target;
     if (!target)
         return;
-    if (moved)
-        target->OnDrag(pixel);
+    if (!moved)
+        return;
+    target->OnDrag(pixel);
+    // A finger held still keeps what it pressed; the release asks again what lies under it.
     if (Selectable* still = target.get())
         still->setPressed(Raycast(pixel).selectable == still);
 }

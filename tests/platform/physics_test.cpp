@@ -223,6 +223,38 @@ TEST_F(PhysicsTriggerTest, a_zone_switched_back_on_is_entered_again) {
     EXPECT_EQ(sensorHeard->lines, (Lines{"enter Bay", "exit Bay", "enter Bay"}));
 }
 
+// A zone that stands still is tested only against what moved near it; what reaches it without
+// moving (a collider grown, an object taken out from under it) must still be heard.
+TEST_F(PhysicsTriggerTest, a_standing_zone_hears_what_reaches_it_without_moving) {
+    car->gameObject().GetComponent<Mover>()->velocity = Vec3(0);
+    BoxCollider& crate = box("Crate", {10, 1, 3});  // beside the bay, clear of it
+    runFrames(3);
+    struct Step {
+        std::string what;
+        std::function<void()> change;
+        Lines heard;
+    };
+    const std::vector<Step> steps = {
+        {"the crate grown into the bay",
+         [&] {
+             crate.size = {1, 1, 4};
+         },
+         {"enter Crate"}},
+        {"the crate put under the bay",
+         [&] { crate.transform().SetParent(&bay->transform()); },
+         {"enter Crate", "exit Crate"}},
+        {"the crate taken out again",
+         [&] { crate.transform().SetParent(nullptr); },
+         {"enter Crate", "exit Crate", "enter Crate"}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        runFrames(3);
+        EXPECT_EQ(bayHeard->lines, step.heard) << step.what;
+    }
+    EXPECT_FALSE(bayHeard->outOfOrder);
+}
+
 // A despawn zone: whatever enters it is destroyed, and a marker is dropped in its place.
 class Despawner : public Behaviour {
   public:
