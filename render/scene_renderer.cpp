@@ -151,16 +151,18 @@ void SceneRenderer::Gather() {
 }
 
 void SceneRenderer::AppendBatches(const std::vector<const Item*>& items,
-                                  std::vector<Batch>& batches) {
+                                  std::vector<Batch>& batches,
+                                  std::optional<MeshDetail> detailForAll) {
     for (const Item* item : items) {
+        const MeshDetail detail = detailForAll.value_or(item->detail);
         Batch* last = batches.empty() ? nullptr : &batches.back();
         size_t index = records_.size() / kInstanceFloats;
-        if (last && last->mesh == item->mesh && last->detail == item->detail &&
+        if (last && last->mesh == item->mesh && last->detail == detail &&
             last->texture == item->texture && last->mirrored == item->mirrored &&
             last->first + last->count == index) {
             ++last->count;
         } else {
-            batches.push_back({item->mesh, item->detail, item->texture, item->mirrored, index, 1});
+            batches.push_back({item->mesh, detail, item->texture, item->mirrored, index, 1});
         }
         records_.insert(records_.end(), item->record.begin(), item->record.end());
     }
@@ -223,8 +225,6 @@ void SceneRenderer::DrawShadowMap() {
         const bool isMoving = casterMotion_.Moving(item.renderer, pose);
         if (!frustum.Touches(item.center, item.radius))
             continue;
-        // A shadow's outline hides the facets, and the map is drawn for every shape in reach.
-        item.detail = MeshDetail::Coarse;
         (isMoving ? moving : still).push_back(&item);
         uint64_t& digest = isMoving ? frameDigest : keptDigest;
         digest = Digest(digest, &item.renderer, sizeof item.renderer);
@@ -239,16 +239,32 @@ void SceneRenderer::DrawShadowMap() {
         keptDigest_ = keptDigest;
     }
     shadowMap_ = shadowMaps_.kept();
-    if (!moving.empty()) {
-        if (keptChanged || frameDigest != frameDigest_) {
+    laterMoving_.clear();
+    if (moving.empty()) {
+        frameDigest_ = 0;
+    } else {
+        if (keptChanged || frameDigest_ == 0) {
+            // The frame's picture holds nothing of this view yet: drawn now.
             shadowMaps_.BeginFrame();
             DrawCasters(moving);
+            frameDigest_ = frameDigest;
+        } else if (frameDigest != frameDigest_ && ++movingFrame_ % kMovingShadowsEvery == 0) {
+            laterMoving_ = std::move(moving);
+            frameDigest_ = frameDigest;
         }
         shadowMap_ = shadowMaps_.frame();
     }
-    frameDigest_ = moving.empty() ? 0 : frameDigest;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     shadowsOn_ = true;
+}
+
+void SceneRenderer::DrawMovingShadowsForLater() {
+    if (laterMoving_.empty())
+        return;
+    shadowMaps_.BeginFrame();
+    DrawCasters(laterMoving_);
+    laterMoving_.clear();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void SceneRenderer::DrawCasters(std::vector<const Item*>& casters) {
@@ -257,7 +273,8 @@ void SceneRenderer::DrawCasters(std::vector<const Item*>& casters) {
                      [](const Item* a, const Item* b) { return a->mesh < b->mesh; });
     records_.clear();
     std::vector<Batch> batches;
-    AppendBatches(casters, batches);
+    // A shadow's outline hides the facets, and the map is drawn for every shape in reach.
+    AppendBatches(casters, batches, MeshDetail::Coarse);
     UploadRecords();
 
     glDisable(GL_SCISSOR_TEST);
@@ -560,6 +577,7 @@ void SceneRenderer::Draw(int framebufferWidth, int framebufferHeight,
         }
         inset->CopyTo(viewport.x, viewport.y);
     }
+    DrawMovingShadowsForLater();
     glBindVertexArray(0);
     glViewport(0, 0, framebufferWidth, framebufferHeight);
 }

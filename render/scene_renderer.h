@@ -5,13 +5,15 @@
 // then the outline highlights, then the see-through surfaces farthest first.
 // The sun casts one shadow map around the main camera when it asks for
 // shadows; what stands still is kept from frame to frame, and only what moves
-// is drawn again (see shadow_maps.h and caster_motion.h).
+// is drawn again, at the end of every second frame for the ones after it
+// (see shadow_maps.h and caster_motion.h).
 
 #include <epoxy/gl.h>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -60,6 +62,10 @@ class SceneRenderer {
     const RenderStats& stats() const { return stats_; }
 
     static constexpr int kShadowMapSize = 1024;
+    // Walking people and driving cars have their shadows drawn again every
+    // this many frames, after the frame's cameras: a software GL then need not
+    // finish the shadows before it starts on the picture that reads them.
+    static constexpr int kMovingShadowsEvery = 2;
     // Round shapes smaller than this radius on screen, in pixels, use their coarse mesh.
     static constexpr float kCoarseBelowPixels = 28;
 
@@ -95,12 +101,17 @@ class SceneRenderer {
     void Gather();
     static Mat4 ShadowViewProjection(const Light& sun, const Camera& main);
     void DrawShadowMap();
+    // Draws the moving casters set aside by DrawShadowMap over a fresh copy of
+    // the kept shadows, for the frames that follow.
+    void DrawMovingShadowsForLater();
     // Draws the casters' depths into the bound shadow map, with the sun's view.
     void DrawCasters(std::vector<const Item*>& casters);
     void DrawCamera(const Camera& camera, const PixelViewport& viewport,
                     const AfterCamera& afterCamera);
-    // Appends the records of `items` in order and groups runs of one shape and picture.
-    void AppendBatches(const std::vector<const Item*>& items, std::vector<Batch>& batches);
+    // Appends the records of `items` in order and groups runs of one shape and
+    // picture, each drawn at its own detail or at `detailForAll`.
+    void AppendBatches(const std::vector<const Item*>& items, std::vector<Batch>& batches,
+                       std::optional<MeshDetail> detailForAll = std::nullopt);
     void DrawBatches(const std::vector<Batch>& batches);
     void DrawLines(const Camera& camera, bool transparent);
     void DrawOutlines(const std::vector<OutlineGroup>& groups, const Mat4& viewProjection,
@@ -119,9 +130,11 @@ class SceneRenderer {
     GLuint instanceBuffer_ = 0;
     ShadowMaps shadowMaps_;
     CasterMotion casterMotion_;
-    uint64_t keptDigest_ = 0;   // of the sun's view and the still casters last drawn
-    uint64_t frameDigest_ = 0;  // of the moving casters last drawn over them
-    GLuint shadowMap_ = 0;      // the one the lit pass samples this frame
+    uint64_t keptDigest_ = 0;               // of the sun's view and the still casters last drawn
+    uint64_t frameDigest_ = 0;              // of the moving casters last drawn over them; 0: none
+    std::vector<const Item*> laterMoving_;  // drawn after this frame's cameras
+    int movingFrame_ = 0;
+    GLuint shadowMap_ = 0;  // the one the lit pass samples this frame
     bool shadowsOn_ = false;
     Mat4 shadowViewProjection_{1};
 

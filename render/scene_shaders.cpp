@@ -24,8 +24,10 @@ uniform float uShadowNormalOffset;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vColor;
-out vec4 vEmission;
+// One colour per shape: flat, so a software rasteriser need not interpolate
+// them across every pixel.
+flat out vec4 vColor;
+flat out vec4 vEmission;
 out vec4 vShadowPosition;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -46,8 +48,8 @@ const char* const kLitFragment = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
-in vec4 vEmission;
+flat in vec4 vColor;
+flat in vec4 vEmission;
 in vec4 vShadowPosition;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;

@@ -43,6 +43,8 @@ bool ShadowMaps::Make(Target& target) {
 
 bool ShadowMaps::Init(int size) {
     size_ = size;
+    copyImage_ = epoxy_gl_version() >= (epoxy_is_desktop_gl() ? 43 : 32) ||
+                 epoxy_has_gl_extension("GL_ARB_copy_image");
     if (!Make(kept_) || !Make(frame_)) {
         Log::Warning("the shadow map cannot be made on this GL; the sun casts no shadows");
         Release(kept_);
@@ -60,10 +62,17 @@ void ShadowMaps::BeginKept() {
 }
 
 void ShadowMaps::BeginFrame() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer);
-    glDepthMask(GL_TRUE);
-    glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    if (copyImage_) {
+        // A straight copy of the texels: on a software GL a blit of depth is
+        // drawn as a full-screen pass, a copy is one memory move.
+        glCopyImageSubData(kept_.texture, GL_TEXTURE_2D, 0, 0, 0, 0, frame_.texture, GL_TEXTURE_2D,
+                           0, 0, 0, 0, size_, size_, 1);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer);
+        glDepthMask(GL_TRUE);
+        glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
     glViewport(0, 0, size_, size_);
 }

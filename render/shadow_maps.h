@@ -37,6 +37,7 @@ class ShadowMaps {
     static void Release(Target& target);
 
     int size_ = 0;
+    bool copyImage_ = false;  // glCopyImageSubData is offered
     Target kept_, frame_;
 };
 

@@ -1,9 +1,11 @@
 // The sun's shadows follow what casts them: a box that moves takes its shadow
 // along, both while it counts as moving and once it has stood still long
-// enough for its shadow to be kept from frame to frame; and which casters
-// count as moving.
+// enough for its shadow to be kept from frame to frame, and while it never
+// stops; and which casters count as moving.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
@@ -29,6 +31,17 @@ class MoveOnce final : public Behaviour {
     }
 };
 
+// Walks from kFrom to kTo over kCrossSeconds, moving every frame.
+constexpr float kCrossSeconds = 2;
+class MoveSteadily final : public Behaviour {
+  public:
+    void Update() override {
+        const float share = std::min(Time::time() / kCrossSeconds, 1.0f);
+        transform().setPosition(kFrom + (kTo - kFrom) * share);
+    }
+};
+
+template <typename Motion>
 void BuildShadowScene() {
     GameObject& sun = GameObject::Create("Sun");
     sun.transform().setEulerAngles({60, 0, 0});
@@ -44,11 +57,12 @@ void BuildShadowScene() {
     floor.transform().setLocalScale({4, 1, 4});
     GameObject& box = CreatePrimitive(PrimitiveType::Box, "Caster");
     box.transform().setPosition(kFrom);
-    box.AddComponent<MoveOnce>();
+    box.AddComponent<Motion>();
 }
 
+template <typename Motion>
 void RegisterShadowScene(SceneManager& scenes) {
-    scenes.Register(0, "Shadows", [](Scene&) { BuildShadowScene(); });
+    scenes.Register(0, "Shadows", [](Scene&) { BuildShadowScene<Motion>(); });
 }
 
 // Where the box's shadow falls on the floor when it stands at `at`.
@@ -71,7 +85,7 @@ TEST(ShadowTest, should_draw_the_shadow_under_where_the_caster_is_now) {
                           {"once it stood still again", kMoveAt + 2.0}};
     for (const Case& c : cases) {
         testing::WindowRun run =
-            testing::RunSceneInWindow(RegisterShadowScene, "Shadows", c.seconds);
+            testing::RunSceneInWindow(RegisterShadowScene<MoveOnce>, "Shadows", c.seconds);
         ASSERT_EQ(run.exitCode, 0) << c.when;
         const Camera& camera = *Camera::main();
         auto seen = [&](Vec3 world) {
@@ -82,6 +96,24 @@ TEST(ShadowTest, should_draw_the_shadow_under_where_the_caster_is_now) {
         const float shadowBefore = seen(ShadowOf(kFrom));
         EXPECT_LT(shadowNow, shadowBefore * 0.8f) << c.when << ": no shadow where the box is now";
     }
+}
+
+// Moving shadows are drawn every other frame, for the frames after: the
+// shadow of a box that never stops must still keep up with it.
+TEST(ShadowTest, should_keep_the_shadow_of_a_caster_moving_every_frame_under_it) {
+    RS_SKIP_WITHOUT_DISPLAY();
+    testing::WindowRun run =
+        testing::RunSceneInWindow(RegisterShadowScene<MoveSteadily>, "Shadows", kCrossSeconds / 2);
+    ASSERT_EQ(run.exitCode, 0);
+    const Camera& camera = *Camera::main();
+    auto seen = [&](Vec3 world) {
+        Vec3 at = camera.WorldToScreenPoint(world);
+        return Brightness(testing::PixelAt(run.picture, at.x, at.y));
+    };
+    const Vec3 now = GameObject::Find("Caster")->transform().position();
+    ASSERT_GT(glm::distance(now, kFrom), 2.0f) << "the box should be on its way";
+    EXPECT_LT(seen(ShadowOf(now)), seen(ShadowOf(kFrom)) * 0.8f)
+        << "the shadow stayed behind, where the box set off";
 }
 
 TEST(CasterMotionTest, should_count_a_caster_as_moving_until_it_has_stood_still_long_enough) {
