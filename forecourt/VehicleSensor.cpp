@@ -42,10 +42,10 @@ bool VehicleSensor::PlayerOnRoadAhead(const Collider& player) const {
         return false;
     const Transform& self = transform();
     const Bounds body = player.bounds();
-    const float halfWidth = box->size.x * 0.5f + std::max(body.extents.x, body.extents.z);
+    const float halfWidth = box->size.get().x * 0.5f + std::max(body.extents.x, body.extents.z);
     const Vec2 at = Ground(body.center);
     // From the bumper (where the box begins) along the route still to drive.
-    const float bumper = box->center.z - box->size.z * 0.5f;
+    const float bumper = box->center.get().z - box->size.get().z * 0.5f;
     Vec2 from = Ground(self.position() + self.forward() * bumper);
     float left = roadReach;
     const std::vector<Vec3>& route = ai->route();

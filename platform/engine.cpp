@@ -197,7 +197,7 @@ void Engine::EnabledChanged(Behaviour& behaviour) {
 }
 
 void Engine::ActivationChanged(GameObject& object, bool nowActive) {
-    ForEachSystem([](EngineSystem& system) { system.ObjectsChanged(); });
+    ForEachSystem([&](EngineSystem& system) { system.ObjectsChanged(object); });
     const auto& components = object.components();
     for (size_t i = 0; i < components.size(); ++i) {
         auto* behaviour = components[i]->AsBehaviour();
@@ -257,7 +257,7 @@ void Engine::MarkForDestroy(Object& target, double delay) {
     if (target.destroyPending_)
         return;
     target.destroyPending_ = true;
-    ForEachSystem([](EngineSystem& system) { system.ObjectsChanged(); });
+    ForEachSystem([&](EngineSystem& system) { system.ObjectsChanged(target); });
     destroyQueue_.push_back(target.id());
 }
 

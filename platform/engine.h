@@ -37,8 +37,9 @@ class EngineSystem {
     // Last thing of the frame, after destruction and the store commit.
     virtual void EndFrame() {}
     virtual void ComponentDestroyed(Component&) {}
-    // An object's activity flipped, or something was marked for destruction.
-    virtual void ObjectsChanged() {}
+    // An object's activity flipped (`changed` is that object; its children follow it), or
+    // `changed` (an object or a component) was marked for destruction.
+    virtual void ObjectsChanged(Object& /*changed*/) {}
     virtual void SceneLoaded(Scene&) {}
 };
 

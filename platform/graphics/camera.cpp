@@ -76,6 +76,35 @@ Mat4 Camera::projectionMatrix() const {
                             nearPlane, farPlane);
 }
 
+Camera::ViewInputs Camera::CurrentInputs() const {
+    const Engine& engine = Engine::Current();
+    ViewInputs inputs;
+    inputs.poseAt = transform().worldChangedAt();
+    inputs.fieldOfView = fieldOfView;
+    inputs.nearClipPlane = nearClipPlane;
+    inputs.farClipPlane = farClipPlane;
+    inputs.orthographicSize = orthographicSize;
+    inputs.x = rect.x;
+    inputs.y = rect.y;
+    inputs.width = rect.width;
+    inputs.height = rect.height;
+    inputs.screenWidth = engine.screenWidth();
+    inputs.screenHeight = engine.screenHeight();
+    inputs.orthographic = orthographic;
+    return inputs;
+}
+
+const Camera::ViewMatrices& Camera::Matrices() const {
+    const ViewInputs inputs = CurrentInputs();
+    if (!matrices_.made || !(inputs == matrices_.inputs)) {
+        matrices_.inputs = inputs;
+        matrices_.viewProjection = projectionMatrix() * viewMatrix();
+        matrices_.inverseViewProjection = glm::inverse(matrices_.viewProjection);
+        matrices_.made = true;
+    }
+    return matrices_;
+}
+
 namespace {
 Vec3 Unproject(const Mat4& inverseViewProjection, float ndcX, float ndcY, float ndcZ) {
     Vec4 point = inverseViewProjection * Vec4(ndcX, ndcY, ndcZ, 1);
@@ -87,7 +116,7 @@ Ray Camera::ScreenPointToRay(const Vec2& pixel) const {
     ViewportRect pixels = pixelRect();
     float ndcX = (pixel.x - pixels.x) / std::max(pixels.width, 1.0f) * 2 - 1;
     float ndcY = (pixel.y - pixels.y) / std::max(pixels.height, 1.0f) * 2 - 1;
-    Mat4 inverse = glm::inverse(viewProjectionMatrix());
+    const Mat4& inverse = Matrices().inverseViewProjection;
     Vec3 nearPoint = Unproject(inverse, ndcX, ndcY, -1);
     Vec3 farPoint = Unproject(inverse, ndcX, ndcY, 1);
     return {nearPoint, glm::normalize(farPoint - nearPoint)};

@@ -60,7 +60,7 @@ class Camera final : public Component {
     // right-handed clip space sees +x on the right and +y up.
     Mat4 viewMatrix() const;
     Mat4 projectionMatrix() const;
-    Mat4 viewProjectionMatrix() const { return projectionMatrix() * viewMatrix(); }
+    Mat4 viewProjectionMatrix() const { return Matrices().viewProjection; }
 
     // The ray from the near plane through a screen pixel.
     Ray ScreenPointToRay(const Vec2& pixel) const;
@@ -69,6 +69,27 @@ class Camera final : public Component {
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     // The world point at pixel x, y and distance z in front of the camera.
     Vec3 ScreenToWorldPoint(const Vec3& screen) const;
+
+  private:
+    // What the matrices were made from: a look ray every frame from a camera that stood still
+    // reuses them instead of inverting a matrix each time.
+    struct ViewInputs {
+        uint64_t poseAt = 0;
+        float fieldOfView = 0, nearClipPlane = 0, farClipPlane = 0, orthographicSize = 0;
+        float x = 0, y = 0, width = 0, height = 0;
+        int screenWidth = 0, screenHeight = 0;
+        bool orthographic = false;
+        friend bool operator==(const ViewInputs&, const ViewInputs&) = default;
+    };
+    struct ViewMatrices {
+        ViewInputs inputs;
+        bool made = false;
+        Mat4 viewProjection{1};
+        Mat4 inverseViewProjection{1};
+    };
+    ViewInputs CurrentInputs() const;
+    const ViewMatrices& Matrices() const;
+    mutable ViewMatrices matrices_;
 };
 
 }  // namespace rs

@@ -23,19 +23,20 @@ constexpr int kVertsPerPolygon = 6;
 // Polygons the agents may walk carry this flag; the query filter asks for it.
 constexpr unsigned short kWalkableFlag = 1;
 
-// Recast's own messages go to the game's log.
+// Recast's own warnings and errors, kept for the game's log.
 class BakeContext final : public rcContext {
   public:
     BakeContext() : rcContext(true) { enableTimer(false); }
 
+    std::vector<NavBakeMessage> messages;
+
   protected:
     void doLog(const rcLogCategory category, const char* message, const int length) override {
-        std::string line = "navigation bake: " + std::string(message, static_cast<size_t>(length));
-        if (category == RC_LOG_ERROR) {
-            Log::Error(line);
-        } else if (category == RC_LOG_WARNING) {
-            Log::Warning(line);
-        }
+        if (category != RC_LOG_ERROR && category != RC_LOG_WARNING)
+            return;
+        messages.push_back(
+            {category == RC_LOG_ERROR,
+             "navigation bake: " + std::string(message, static_cast<size_t>(length))});
     }
 };
 
@@ -237,11 +238,11 @@ float NavTileReach(const NavMeshSettings& settings, const NavTiling& tiling) {
            settings.agentRadius;
 }
 
-NavBakeResult BakeNavTile(const NavGeometry& geometry, const NavMeshSettings& settings,
-                          const NavTiling& tiling, int tileX, int tileZ) {
-    if (std::string problem = NavBakeProblem(geometry, settings); !problem.empty())
-        return Failed(std::move(problem));
-    BakeContext context;
+namespace {
+
+NavBakeResult BakeWith(BakeContext& context, const NavGeometry& geometry,
+                       const NavMeshSettings& settings, const NavTiling& tiling, int tileX,
+                       int tileZ) {
     const Grid grid = MakeGrid(settings, tiling, tileX, tileZ);
 
     RecastPtr<rcCompactHeightfield> open = Voxelise(context, geometry, settings, grid);
@@ -275,6 +276,18 @@ NavBakeResult BakeNavTile(const NavGeometry& geometry, const NavMeshSettings& se
         return Failed("the heights of the walkable polygons could not be sampled");
     }
     return MakeTile(*polygons, *detail, settings, grid, tileX, tileZ);
+}
+
+}  // namespace
+
+NavBakeResult BakeNavTile(const NavGeometry& geometry, const NavMeshSettings& settings,
+                          const NavTiling& tiling, int tileX, int tileZ) {
+    if (std::string problem = NavBakeProblem(geometry, settings); !problem.empty())
+        return Failed(std::move(problem));
+    BakeContext context;
+    NavBakeResult result = BakeWith(context, geometry, settings, tiling, tileX, tileZ);
+    result.messages = std::move(context.messages);
+    return result;
 }
 
 }  // namespace rs

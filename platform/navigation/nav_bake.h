@@ -48,10 +48,24 @@ struct NavTiling {
     int tileCount() const { return tilesX * tilesZ; }
 };
 
+// A warning or an error of Recast's own while a tile was baked.
+struct NavBakeMessage {
+    bool error = false;
+    std::string line;
+};
+
 struct NavBakeResult {
     std::vector<unsigned char> tile;  // Detour tile data; empty when the tile has no floor
     int polygonCount = 0;
     std::string error;  // why the bake failed, empty on success
+    // Kept for the log rather than logged: tiles are baked side by side, and the log takes them
+    // in the order the mesh takes the tiles.
+    std::vector<NavBakeMessage> messages;
+};
+
+struct NavTileIndex {
+    int x = 0;
+    int z = 0;
 };
 
 // Empty, with the reason, when the settings or the geometry cannot be baked.
@@ -61,6 +75,11 @@ NavTiling PlanNavTiles(const NavGeometry& geometry, const NavMeshSettings& setti
 // One tile of the grid; a tile without walkable floor succeeds with no data.
 NavBakeResult BakeNavTile(const NavGeometry& geometry, const NavMeshSettings& settings,
                           const NavTiling& tiling, int tileX, int tileZ);
+// The tiles asked for, baked on worker threads where the machine has spare cores; the results
+// come in the order asked, each as BakeNavTile would give it.
+std::vector<NavBakeResult> BakeNavTiles(const NavGeometry& geometry,
+                                        const NavMeshSettings& settings, const NavTiling& tiling,
+                                        const std::vector<NavTileIndex>& tiles);
 // How far outside a tile something can change it: its border and the agent's clearance.
 float NavTileReach(const NavMeshSettings& settings, const NavTiling& tiling);
 

@@ -171,12 +171,16 @@ bool NavigationSystem::Bake(const NavGeometry& geometry) {
         Log::Error("navigation: the navigation mesh or its path search could not be set up");
         return false;
     }
+    std::vector<NavTileIndex> tiles;
     for (int z = 0; z < tiling.tilesZ; ++z) {
-        for (int x = 0; x < tiling.tilesX; ++x) {
-            if (!BakeTile(*detour, geometry, x, z)) {
-                Log::Error("navigation: the bake failed" + keepsOld);
-                return false;
-            }
+        for (int x = 0; x < tiling.tilesX; ++x)
+            tiles.push_back({x, z});
+    }
+    std::vector<NavBakeResult> baked = BakeNavTiles(geometry, detour->settings, tiling, tiles);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        if (!AddTile(*detour, tiles[i], std::move(baked[i]))) {
+            Log::Error("navigation: the bake failed" + keepsOld);
+            return false;
         }
     }
     const int polygons =
@@ -201,9 +205,17 @@ bool NavigationSystem::Bake(const NavGeometry& geometry) {
     return true;
 }
 
-bool NavigationSystem::BakeTile(Detour& detour, const NavGeometry& geometry, int x, int z) const {
+bool NavigationSystem::AddTile(Detour& detour, NavTileIndex at, NavBakeResult baked) const {
+    const int x = at.x;
+    const int z = at.z;
     const std::string tile = "tile (" + std::to_string(x) + ", " + std::to_string(z) + ")";
-    NavBakeResult baked = BakeNavTile(geometry, detour.settings, detour.tiling, x, z);
+    for (const NavBakeMessage& message : baked.messages) {
+        if (message.error) {
+            Log::Error(message.line);
+        } else {
+            Log::Warning(message.line);
+        }
+    }
     if (!baked.error.empty()) {
         Log::Error("navigation: " + tile + " could not be baked: " + baked.error);
         return false;
@@ -251,16 +263,18 @@ bool NavigationSystem::RebuildAround(const std::vector<Bounds>& areas) {
     for (const Bounds& area : areas) {
         ForEachTileNear(tiling, reach, area, [&](size_t tile) { chosen[tile] = true; });
     }
-    bool ok = true;
-    int rebuilt = 0;
+    std::vector<NavTileIndex> tiles;
     for (int z = 0; z < tiling.tilesZ; ++z) {
         for (int x = 0; x < tiling.tilesX; ++x) {
-            if (!chosen[static_cast<size_t>(z * tiling.tilesX + x)])
-                continue;
-            ok = BakeTile(detour, geometry, x, z) && ok;
-            ++rebuilt;
+            if (chosen[static_cast<size_t>(z * tiling.tilesX + x)])
+                tiles.push_back({x, z});
         }
     }
+    std::vector<NavBakeResult> baked = BakeNavTiles(geometry, detour.settings, tiling, tiles);
+    bool ok = true;
+    const int rebuilt = static_cast<int>(tiles.size());
+    for (size_t i = 0; i < tiles.size(); ++i)
+        ok = AddTile(detour, tiles[i], std::move(baked[i])) && ok;
     lastRebuiltTiles_ = rebuilt;
     if (rebuilt == 0)
         return true;

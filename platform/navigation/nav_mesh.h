@@ -97,8 +97,9 @@ class NavigationSystem final : public EngineSystem {
   private:
     struct Detour;
     static NavGeometry GatherMarkers();
-    // Bakes tile (x, z) into `detour`, replacing what it had; false (logged) on failure.
-    bool BakeTile(Detour& detour, const NavGeometry& geometry, int x, int z) const;
+    // Puts a baked tile into `detour` in place of what it had there, logging what its bake said;
+    // false (logged) on failure.
+    bool AddTile(Detour& detour, NavTileIndex at, NavBakeResult baked) const;
     // Forgets the obstacles made since the last bake that the tiles baked now took in.
     void TakeInObstacles(const std::vector<bool>& bakedTiles);
 

@@ -143,6 +143,9 @@ struct BulletWorld {
     void Sync();
     void SyncIfStale();
     void SyncMoved();
+    // Before a step: a whole sync where the structure changed or a shape field was written since
+    // the last one, else only what moved.
+    void SyncForStep();
     void PlaceCollider(detail::ColliderRecord& record);
     void Detach(detail::ColliderRecord& record);
     void SyncOwnPose(detail::ColliderRecord& record);
@@ -218,6 +221,8 @@ struct BulletWorld {
     bool holes = false;
     bool sendingCalls = false;
     detail::SyncStamp lastSync;
+    // ShapeFieldWrites() at the last whole sync.
+    uint64_t shapesReadAt = 0;
     detail::ContactEvents events;
 };
 

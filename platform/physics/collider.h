@@ -8,6 +8,7 @@
 #include "platform/component.h"
 #include "platform/physics/bounds.h"
 #include "platform/physics/collider_shape.h"
+#include "platform/physics/shape_field.h"
 
 namespace rs {
 
@@ -22,8 +23,9 @@ class Collider : public Component {
   public:
     ~Collider() override;
 
-    // Read at every physics step, like the shape fields of the concrete colliders.
-    bool isTrigger = false;
+    // Read at the physics step after it was written, like the shape fields of the concrete
+    // colliders.
+    ShapeField<bool> isTrigger = false;
 
     // A disabled collider takes no part: no hits, no contacts, no trigger calls.
     bool enabled() const { return enabled_; }
@@ -49,8 +51,8 @@ class Collider : public Component {
 
 class BoxCollider final : public Collider {
   public:
-    Vec3 center{0, 0, 0};
-    Vec3 size{1, 1, 1};
+    ShapeField<Vec3> center = Vec3(0, 0, 0);
+    ShapeField<Vec3> size = Vec3(1, 1, 1);
 
     ColliderShape shape() const override {
         ColliderShape s;
@@ -63,8 +65,8 @@ class BoxCollider final : public Collider {
 
 class SphereCollider final : public Collider {
   public:
-    Vec3 center{0, 0, 0};
-    float radius = 0.5f;
+    ShapeField<Vec3> center = Vec3(0, 0, 0);
+    ShapeField<float> radius = 0.5f;
 
     ColliderShape shape() const override {
         ColliderShape s;
@@ -78,10 +80,10 @@ class SphereCollider final : public Collider {
 // Upright by default; `height` runs end to end, caps included.
 class CapsuleCollider final : public Collider {
   public:
-    Vec3 center{0, 0, 0};
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;  // 0 x, 1 y, 2 z
+    ShapeField<Vec3> center = Vec3(0, 0, 0);
+    ShapeField<float> radius = 0.5f;
+    ShapeField<float> height = 2.0f;
+    ShapeField<int> direction = 1;  // 0 x, 1 y, 2 z
 
     ColliderShape shape() const override {
         ColliderShape s;

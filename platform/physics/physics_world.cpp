@@ -206,9 +206,32 @@ void PhysicsWorld::ColliderEnabledChanged(Collider&) {
     impl_->structureChanged = true;
 }
 
-// Who takes part may have changed: the next query looks at every collider again.
-void PhysicsWorld::ObjectsChanged() {
-    impl_->structureChanged = true;
+namespace {
+
+bool HoldsPhysics(const Transform& transform) {
+    for (const auto& component : transform.gameObject().components()) {
+        if (dynamic_cast<const Collider*>(component.get()) ||
+            dynamic_cast<const Rigidbody*>(component.get()))
+            return true;
+    }
+    return std::any_of(transform.children().begin(), transform.children().end(),
+                       [](const Transform* child) { return HoldsPhysics(*child); });
+}
+
+}  // namespace
+
+// Who takes part may have changed: the next sync looks at every collider again. A sign, a panel
+// or a coin with no collider or body under it changes nothing here, and those come and go far
+// more often than the colliders do.
+void PhysicsWorld::ObjectsChanged(Object& changed) {
+    if (impl_->structureChanged)
+        return;
+    if (auto* object = dynamic_cast<GameObject*>(&changed)) {
+        impl_->structureChanged = HoldsPhysics(object->transform());
+    } else {
+        impl_->structureChanged =
+            dynamic_cast<Collider*>(&changed) || dynamic_cast<Rigidbody*>(&changed);
+    }
 }
 
 void PhysicsWorld::ComponentDestroyed(Component& component) {
@@ -227,7 +250,7 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::FixedStep(float dt) {
     detail::BulletWorld& impl = *impl_;
-    impl.Sync();
+    impl.SyncForStep();
     for (auto& body : impl.bodies) {
         if (body->rigidbody && body->inWorld) {
             body->velocityBeforeStep = FromBullet(body->body->getLinearVelocity());

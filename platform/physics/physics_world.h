@@ -40,7 +40,7 @@ class PhysicsWorld final : public EngineSystem {
 
     void FixedStep(float dt) override;
     void ComponentDestroyed(Component& component) override;
-    void ObjectsChanged() override;
+    void ObjectsChanged(Object& changed) override;
     void SyncTransforms();
 
     bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,

@@ -88,8 +88,16 @@ void detail::BulletWorld::SyncIfStale() {
     }
 }
 
-// Between physics steps only what moved needs a look: who takes part changes through calls that
-// mark the structure changed, and the shapes' fields are read at each step.
+void detail::BulletWorld::SyncForStep() {
+    if (structureChanged || shapesReadAt != ShapeFieldWrites()) {
+        Sync();
+    } else {
+        SyncMoved();
+    }
+}
+
+// Only what moved needs a look: who takes part changes through calls that mark the structure
+// changed, and the shapes' fields are read again once one of them was written.
 void detail::BulletWorld::SyncMoved() {
     if (sendingCalls)
         return;
@@ -125,6 +133,7 @@ void detail::BulletWorld::Sync() {
         return;
     // Everything is looked at: what moved meanwhile needs no list of its own.
     Transform::TakeMovedWithColliders();
+    shapesReadAt = ShapeFieldWrites();
     if (holes) {
         movedSinceTriggers.clear();
         triggersTestAll = true;

@@ -1,4 +1,5 @@
-// Between physics steps a query syncs only the colliders that moved. What moves them (their own
+// Between physics steps a query syncs only the colliders that moved, and a step only those too
+// unless a shape field was written or what takes part changed. What moves them (their own
 // transform or a parent's), and what takes one out of the world (its object hidden, destroyed or
 // the collider disabled), must still show in the next query, in the same frame or the next.
 
@@ -36,17 +37,19 @@ class PhysicsSyncTest : public EngineTest {
         return hit.distance;
     }
 
+    // A change, and how far ahead the wall is after it (-1: not there).
+    struct Case {
+        std::string what;
+        std::function<void()> change;
+        float ahead;
+    };
+
     GameObject* holder_;
     BoxCollider* wall_;
 };
 
 TEST_F(PhysicsSyncTest, a_query_sees_each_change_made_since_the_last_one) {
     ASSERT_NEAR(Ahead(), 4.5f, 1e-3f);
-    struct Case {
-        std::string what;
-        std::function<void()> change;
-        float ahead;
-    };
     const std::vector<Case> cases = {
         {"the parent moved",
          [&] {
@@ -73,6 +76,29 @@ TEST_F(PhysicsSyncTest, a_query_sees_each_change_made_since_the_last_one) {
             // Moves by hand within a frame need the explicit sync; the next frame's query has it.
             runFrames(1);
         }
+        EXPECT_NEAR(Ahead(), c.ahead, 1e-3f) << c.what;
+    }
+}
+
+// A step looks at every collider again only after a shape field was written, or after something
+// with a collider or a body on it or under it was hidden or destroyed; a sign hidden is neither.
+TEST_F(PhysicsSyncTest, a_step_sees_shapes_written_and_holders_hidden) {
+    GameObject& sign = make("Sign");
+    const std::vector<Case> cases = {
+        {"the wall made deeper",
+         [&] {
+             wall_->size = {1, 1, 3};
+         },
+         3.5f},
+        {"the wall made a trigger", [&] { wall_->isTrigger = true; }, -1},
+        {"solid again", [&] { wall_->isTrigger = false; }, 3.5f},
+        {"a sign hidden", [&] { sign.SetActive(false); }, 3.5f},
+        {"the wall's holder hidden", [&] { holder_->SetActive(false); }, -1},
+        {"shown again", [&] { holder_->SetActive(true); }, 3.5f},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        runFrames(2);
         EXPECT_NEAR(Ahead(), c.ahead, 1e-3f) << c.what;
     }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/graphics/camera.h"
 #include "platform/graphics/mesh_renderer.h"
 #include "support/engine_test.h"
@@ -119,6 +121,54 @@ TEST_F(CameraTest, should_bound_a_turned_and_scaled_shape) {
     box.GetComponent<MeshRenderer>()->WorldBounds(center, half);
     EXPECT_LT(glm::distance(center, Vec3(1, 2, 3)), 1e-5f);
     EXPECT_LT(glm::distance(half, Vec3(0.5f, 0.5f, 1)), 1e-5f);
+}
+
+// A camera that was looked through keeps its matrices until its pose, its lens or the screen
+// changes: after each change its rays are those of a camera just made with the same settings.
+TEST_F(CameraTest, should_cast_the_rays_of_its_current_pose_lens_and_screen) {
+    GameObject& rig = make("Rig");
+    Camera& kept = makeCamera({0, 1, 0});
+    kept.transform().SetParent(&rig.transform());
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"the rig moved",
+         [&] {
+             rig.transform().setPosition({3, 0, -2});
+         }},
+        {"the camera turned",
+         [&] {
+             kept.transform().setEulerAngles({10, 40, 0});
+         }},
+        {"a wider lens", [&] { kept.fieldOfView = 90; }},
+        {"a nearer near plane", [&] { kept.nearClipPlane = 0.05f; }},
+        {"a corner of the screen",
+         [&] {
+             kept.rect = {0.5f, 0, 0.5f, 0.5f};
+         }},
+        {"the screen resized", [&] { engine().SetScreenSize(800, 600); }},
+        {"a map view", [&] { kept.orthographic = true; }},
+        {"a closer map", [&] { kept.orthographicSize = 2; }},
+    };
+    const Vec2 pixel{700, 200};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kept.ScreenPointToRay(pixel);
+        c.change();
+        Camera& fresh = makeCamera(kept.transform().position());
+        fresh.transform().setRotation(kept.transform().rotation());
+        fresh.fieldOfView = kept.fieldOfView;
+        fresh.nearClipPlane = kept.nearClipPlane;
+        fresh.rect = kept.rect;
+        fresh.orthographic = kept.orthographic;
+        fresh.orthographicSize = kept.orthographicSize;
+        const Ray seen = kept.ScreenPointToRay(pixel);
+        const Ray expected = fresh.ScreenPointToRay(pixel);
+        EXPECT_LT(glm::distance(seen.origin, expected.origin), 1e-4f);
+        EXPECT_LT(glm::distance(seen.direction, expected.direction), 1e-4f);
+    }
 }
 
 }  // namespace
