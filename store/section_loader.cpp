@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 
 #include "frame/pref_keys.h"
-#include "platform/data_files.h"
 #include "platform/format.h"
 #include "store/data_entry_reader.h"
-#include "store/store_catalogue.h"
 
 namespace rs {
 namespace {
@@ -97,17 +94,6 @@ std::vector<SectionEntry> ParseSections(std::string_view text, std::string_view 
         sections.push_back(std::move(section));
     }
     return sections;
-}
-
-const std::vector<SectionEntry>& GameSections() {
-    static std::optional<std::vector<SectionEntry>> loaded;
-    if (!loaded) {
-        std::vector<std::string> licenceTitles;
-        for (const LicenceCatalogue& licence : GameCatalogue().licenses)
-            licenceTitles.push_back(licence.title);
-        loaded = ParseSections(ReadDataFile(kSectionsFile), kSectionsFile, licenceTitles);
-    }
-    return *loaded;
 }
 
 }  // namespace rs

@@ -2,7 +2,9 @@
 # data folder with the open station's task flags and the given --set entries,
 # and reads the report into `report`, and each count of its "counts" into a
 # variable named after it with blanks as underscores ("cars served" ->
-# cars_served). Called with include() after setting SIM and DATA_DIR.
+# cars_served). Called with include() after setting SIM and DATA_DIR; options
+# for the simulator itself go in SIM_OPTIONS. A failed run is reported with its
+# "invariant broken" line when it has one, else with all it wrote.
 function(run_sim seconds)
   file(REMOVE_RECURSE ${DATA_DIR})
   set(settings)
@@ -10,13 +12,17 @@ function(run_sim seconds)
     list(APPEND settings --set ${entry})
   endforeach()
   execute_process(
-    COMMAND ${SIM} --seconds ${seconds} --seed 1 --data-dir ${DATA_DIR}
+    COMMAND ${SIM} ${SIM_OPTIONS} --seconds ${seconds} --seed 1 --data-dir ${DATA_DIR}
             --report ${DATA_DIR}/report.json
             --set FirstAnimation=1 --set BasketOrder=1 --set FirstTask=1 --set BarCodeOrder=1
             --set SecondTask=1 --set thirdTask=1 --set AllTask=1 --set Handle=1 --set Trash=10
             ${settings}
     RESULT_VARIABLE result ERROR_VARIABLE err)
   if(NOT result EQUAL 0)
+    string(REGEX MATCH "invariant broken[^\n]*" broken "${err}")
+    if(broken)
+      set(err "${broken}")
+    endif()
     message(FATAL_ERROR "roadstop-sim failed (${result}):\n${err}")
   endif()
   file(READ ${DATA_DIR}/report.json report)
