@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/game_object.h"
+#include "platform/physics/bullet_ray.h"
 #include "platform/physics/bullet_world.h"
 #include "platform/physics/collider.h"
 
@@ -246,7 +247,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxD
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + along * reach);
     RayHits ray(*impl_, filter, false);
-    impl_->world.rayTest(from, to, ray);
+    detail::RayTest(impl_->world, from, to, ray);
     if (ray.hits.empty())
         return false;
     const auto& nearest =
@@ -267,7 +268,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
     const Vec3 along = direction / length;
     const float reach = std::min(maxDistance, kQueryReach);
     RayHits ray(*impl_, filter, true);
-    impl_->world.rayTest(ToBullet(origin), ToBullet(origin + along * reach), ray);
+    detail::RayTest(impl_->world, ToBullet(origin), ToBullet(origin + along * reach), ray);
     std::stable_sort(ray.hits.begin(), ray.hits.end(),
                      [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
     for (const auto& found : ray.hits) {
