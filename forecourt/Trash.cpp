@@ -39,7 +39,8 @@ bool Trash::LooksAtBin() const {
     if (!LookMayReach(gameObject(), look.origin, kLookLength))
         return false;
     RaycastHit hit;
-    return Physics::Raycast(look.origin, look.direction, kLookLength, hit) && hit.collider &&
+    return CentreLookHit(*camera, kLookDepth, kLookLength, Physics::DefaultRaycastLayers,
+                         QueryTriggerInteraction::UseGlobal, hit) &&
            hit.collider->transform().IsChildOf(&transform());
 }
 

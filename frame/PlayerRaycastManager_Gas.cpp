@@ -89,7 +89,7 @@ void PlayerRaycastManager_Gas::Update() {
         const Transform& eye = cam->transform();
         RaycastHit hit;
         const bool hitSomething =
-            Physics::Raycast(eye.position(), eye.forward(), raycastlength, hit, Intractable);
+            Physics::LookRaycast(eye.position(), eye.forward(), 0, raycastlength, hit, Intractable);
         const int interactable = LayerMask::NameToLayer("Interactable");
         GameObject* object = hitSomething && hit.collider ? &hit.collider->gameObject() : nullptr;
         if (object && object->layer() == interactable)

@@ -43,25 +43,27 @@ Camera* StoreCamera() {
     return Camera::main();
 }
 
-namespace {
-
-bool Cast(const Ray& look, float length, int layers, QueryTriggerInteraction triggers,
-          RaycastHit& hit) {
-    return Physics::Raycast(look.origin, look.direction, length, hit, layers, triggers) &&
+// Every look starts on the line along the camera's forward vector, from its own distance in front
+// of it, so the hub, the counter, the boxes, the furniture, the sign and the bin share one cast a
+// frame between them.
+bool CentreLookHit(const Camera& camera, float depth, float length, int layers,
+                   QueryTriggerInteraction triggers, RaycastHit& hit) {
+    const Transform& eye = camera.transform();
+    return Physics::LookRaycast(eye.position(), eye.forward(), depth, length, hit, layers,
+                                triggers) &&
            hit.collider;
 }
-
-}  // namespace
 
 bool CentreLookHit(float depth, float length, int layers, QueryTriggerInteraction triggers,
                    RaycastHit& hit) {
     const Camera* camera = StoreCamera();
-    return camera && Cast(CentreLookRay(*camera, depth), length, layers, triggers, hit);
+    return camera && CentreLookHit(*camera, depth, length, layers, triggers, hit);
 }
 
+// The camera's ray through the view centre starts on the near plane, on the same line.
 bool CentreCameraHit(float length, int layers, QueryTriggerInteraction triggers, RaycastHit& hit) {
     const Camera* camera = StoreCamera();
-    return camera && Cast(CentreCameraRay(*camera), length, layers, triggers, hit);
+    return camera && CentreLookHit(*camera, camera->nearClipPlane, length, layers, triggers, hit);
 }
 
 }  // namespace rs

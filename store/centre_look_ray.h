@@ -27,6 +27,9 @@ Camera* StoreCamera();
 // false when there is no camera or the ray meets nothing within `length`.
 bool CentreLookHit(float depth, float length, int layers, QueryTriggerInteraction triggers,
                    RaycastHit& hit);
+// The depth form from a given camera.
+bool CentreLookHit(const Camera& camera, float depth, float length, int layers,
+                   QueryTriggerInteraction triggers, RaycastHit& hit);
 bool CentreCameraHit(float length, int layers, QueryTriggerInteraction triggers, RaycastHit& hit);
 
 }  // namespace rs

@@ -127,6 +127,21 @@ struct BodyRecord {
     bool awakeBeforeStep = true;
 };
 
+// Every entry along one line from an eye, whatever its layer or trigger rule, as the world stood
+// at one sync: the look that several behaviours ask about each frame, cast once for them all.
+struct LookMemo {
+    struct Entry {
+        const ColliderRecord* record;
+        float distance;  // from the eye
+        Vec3 normal;
+    };
+    Vec3 eye{0, 0, 0};
+    Vec3 direction{0, 0, 0};
+    float reach = 0;
+    uint64_t castAtSync = 0;     // BulletWorld::syncs then; 0 before the first cast
+    std::vector<Entry> entries;  // nearest first
+};
+
 struct SyncStamp {
     int64_t frame = -1;
     double fixedTime = -1;
@@ -221,6 +236,9 @@ struct BulletWorld {
     bool holes = false;
     bool sendingCalls = false;
     detail::SyncStamp lastSync;
+    // Counts the syncs, whole or of what moved: between two, queries see the same world.
+    uint64_t syncs = 0;
+    detail::LookMemo look;
     // ShapeFieldWrites() at the last whole sync.
     uint64_t shapesReadAt = 0;
     detail::ContactEvents events;

@@ -47,6 +47,10 @@ class PhysicsWorld final : public EngineSystem {
                  const QueryFilter& filter);
     std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                        const QueryFilter& filter);
+    // What a ray from `start` along the line from `eye` finds first within `length`; the hit's
+    // distance is from that start. Looks along one line share one cast until the world syncs.
+    bool LookRaycast(const Vec3& eye, const Vec3& direction, float start, float length,
+                     RaycastHit& hit, const QueryFilter& filter);
     bool CapsuleCast(const Vec3& point1, const Vec3& point2, float radius, const Vec3& direction,
                      float maxDistance, RaycastHit& hit, const QueryFilter& filter);
     // The smallest move that takes the capsule out of the solids it sinks into
@@ -72,6 +76,9 @@ class PhysicsWorld final : public EngineSystem {
 
   private:
     std::unique_ptr<detail::BulletWorld> impl_;
+    // The farthest any look reached: each look is cast this far, so that short and long ones
+    // along the same line share it.
+    float longestLook_ = 0;
 };
 
 }  // namespace rs

@@ -42,6 +42,12 @@ std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, fl
                                               Filter(layerMask, triggers));
 }
 
+bool LookRaycast(const Vec3& eye, const Vec3& direction, float start, float length, RaycastHit& hit,
+                 int layerMask, QueryTriggerInteraction triggers) {
+    return PhysicsWorld::Current().LookRaycast(eye, direction, start, length, hit,
+                                               Filter(layerMask, triggers));
+}
+
 bool CapsuleCast(const Vec3& point1, const Vec3& point2, float radius, const Vec3& direction,
                  RaycastHit& hit, float maxDistance, int layerMask,
                  QueryTriggerInteraction triggers) {

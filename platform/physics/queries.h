@@ -65,6 +65,15 @@ std::vector<RaycastHit> RaycastAll(
     int layerMask = DefaultRaycastLayers,
     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
+// What the ray from `start` along the line from `eye` meets first within `length`, as Raycast
+// from that point would answer; the hit's distance is from that point. The looks that many
+// behaviours cast from the player's eye each frame (each from its own start, with its own reach,
+// layers and trigger rule) are answered from one cast along the line while nothing in the world
+// moved, appeared or went since.
+bool LookRaycast(const Vec3& eye, const Vec3& direction, float start, float length, RaycastHit& hit,
+                 int layerMask = DefaultRaycastLayers,
+                 QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+
 // The first hit of a capsule (cap centres point1 and point2) swept along
 // direction. Surfaces it is moving away from or along do not stop it.
 bool CapsuleCast(const Vec3& point1, const Vec3& point2, float radius, const Vec3& direction,

@@ -278,6 +278,50 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
     return hits;
 }
 
+// A look is answered from the last one cast along the same line while no sync came between; one
+// that reaches farther than it is cast again, as far as the longest look asked for so far.
+bool PhysicsWorld::LookRaycast(const Vec3& eye, const Vec3& direction, float start, float length,
+                               RaycastHit& hit, const QueryFilter& filter) {
+    const float size = glm::length(direction);
+    if (!(size > 1e-8f) || !(length > 0) || !(start >= 0))
+        return false;
+    impl_->SyncIfStale();
+    const Vec3 along = direction / size;
+    const float end = std::min(start + length, kQueryReach);
+    detail::LookMemo& look = impl_->look;
+    const bool valid = look.castAtSync == impl_->syncs && look.eye == eye &&
+                       look.direction == along && end <= look.reach;
+    if (!valid) {
+        longestLook_ = std::max(longestLook_, end);
+        QueryFilter everything;
+        everything.layerMask = Physics::AllLayers;
+        everything.triggers = QueryTriggerInteraction::Collide;
+        RayHits ray(*impl_, everything, true);
+        detail::RayTest(impl_->world, ToBullet(eye), ToBullet(eye + along * longestLook_), ray);
+        std::stable_sort(ray.hits.begin(), ray.hits.end(),
+                         [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+        look.entries.clear();
+        for (const auto& found : ray.hits)
+            look.entries.push_back({found.record, found.fraction * longestLook_, found.normal});
+        look.eye = eye;
+        look.direction = along;
+        look.reach = longestLook_;
+        look.castAtSync = impl_->syncs;
+    }
+    // A collider the look enters before its start holds the start: a ray from there would not
+    // see it, and this one does not either.
+    for (const detail::LookMemo::Entry& entry : look.entries) {
+        if (entry.distance >= end)
+            break;
+        if (entry.distance > start && impl_->Accepts(*entry.record, filter)) {
+            hit = MakeHit(*entry.record, eye + along * entry.distance, entry.normal,
+                          entry.distance - start);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool PhysicsWorld::CapsuleCast(const Vec3& point1, const Vec3& point2, float radius,
                                const Vec3& direction, float maxDistance, RaycastHit& hit,
                                const QueryFilter& filter) {

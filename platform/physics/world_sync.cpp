@@ -125,6 +125,7 @@ void detail::BulletWorld::SyncMoved() {
     retiredShapes.clear();
     retiredCompounds.clear();
     lastSync = CurrentStamp();
+    ++syncs;
 }
 
 void detail::BulletWorld::Sync() {
@@ -162,6 +163,7 @@ void detail::BulletWorld::Sync() {
     retiredCompounds.clear();
     structureChanged = false;
     lastSync = CurrentStamp();
+    ++syncs;
 }
 
 BodyRecord* detail::BulletWorld::OwnerOf(const GameObject& object) const {

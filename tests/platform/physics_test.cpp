@@ -387,6 +387,95 @@ TEST_F(PhysicsRaycastTest, static_colliders_follow_their_transform_and_disabled_
     EXPECT_EQ(cast(Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore), nullptr);
 }
 
+// The looks many behaviours cast from the player's eye share one cast along the line; each must
+// answer as its own ray from its start would.
+TEST_F(PhysicsRaycastTest, a_look_along_the_line_answers_as_a_ray_from_its_start_would) {
+    using Q = QueryTriggerInteraction;
+    const int interactable = LayerMask::GetMask({"Interactable"});
+    struct Look {
+        const char* what;
+        float start;
+        float length;
+        int mask;
+        Q rule;
+    };
+    const Look looks[] = {
+        {"from the eye, triggers hit", 0, 100, Physics::DefaultRaycastLayers, Q::UseGlobal},
+        {"from the eye, triggers ignored", 0, 100, Physics::DefaultRaycastLayers, Q::Ignore},
+        {"short of the zone", 0.5f, 2, Physics::AllLayers, Q::Collide},
+        {"from inside the zone", 3.2f, 100, Physics::AllLayers, Q::Collide},
+        {"from inside the wall", 5, 100, Physics::AllLayers, Q::Ignore},
+        {"from just before the wall", 4.4f, 1, Physics::AllLayers, Q::Ignore},
+        {"one layer", 0.01f, 20, interactable, Q::Ignore},
+        {"only what is past the shelf", 11, 100, Physics::AllLayers, Q::Ignore},
+        {"reaching the hidden box by name", 0, 100, ~0, Q::Ignore},
+    };
+    // Twice over, so the second round is answered from a look already cast.
+    for (int round = 0; round < 2; ++round) {
+        for (const Look& look : looks) {
+            SCOPED_TRACE(look.what);
+            RaycastHit own;
+            RaycastHit shared;
+            const bool ownHit = Physics::Raycast({0, 0, look.start}, {0, 0, 1}, look.length, own,
+                                                 look.mask, look.rule);
+            ASSERT_EQ(Physics::LookRaycast({0, 0, 0}, {0, 0, 2}, look.start, look.length, shared,
+                                           look.mask, look.rule),
+                      ownHit);
+            if (!ownHit)
+                continue;
+            EXPECT_EQ(shared.collider, own.collider);
+            EXPECT_NEAR(shared.distance, own.distance, 1e-4f);
+            ExpectNear(shared.point, own.point, 1e-4f);
+            ExpectNear(shared.normal, own.normal, 1e-4f);
+        }
+    }
+}
+
+TEST_F(PhysicsRaycastTest, a_look_sees_what_moved_appeared_went_or_changed_layer_since_the_last) {
+    auto look = [](float length = 100) -> const Collider* {
+        RaycastHit hit;
+        const bool seen =
+            Physics::LookRaycast({0, 0, 0}, {0, 0, 1}, 0.5f, length, hit,
+                                 Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore);
+        return seen ? hit.collider : nullptr;
+    };
+    EXPECT_EQ(look(2), nullptr);
+    EXPECT_EQ(look(), wall) << "a longer look along the same line reaches farther";
+
+    wall->setEnabled(false);
+    EXPECT_EQ(look(), shelf) << "a collider switched off";
+    wall->setEnabled(true);
+    EXPECT_EQ(look(), wall) << "and on again";
+
+    wall->gameObject().setLayer(LayerMask::NameToLayer("Ignore Raycast"));
+    EXPECT_EQ(look(), shelf) << "a layer changed";
+    wall->gameObject().setLayer(0);
+
+    BoxCollider& crate = box("Crate", {0, 0, 2});
+    EXPECT_EQ(look(), &crate) << "a collider made";
+    Destroy(crate.gameObject());
+    runFrames(1);
+    EXPECT_EQ(look(), wall) << "and destroyed";
+
+    wall->transform().setPosition({0, 0, 12});
+    runFrames(1);
+    EXPECT_EQ(look(), shelf) << "a collider moved, seen from the next frame";
+    wall->transform().setPosition({0, 0, 7});
+    Physics::SyncTransforms();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::LookRaycast({0, 0, 0}, {0, 0, 1}, 0.5f, 100, hit,
+                                     Physics::DefaultRaycastLayers,
+                                     QueryTriggerInteraction::Ignore));
+    EXPECT_NEAR(hit.distance, 6.5f - 0.5f, 1e-4f) << "and moved again, then synced by hand";
+
+    EXPECT_FALSE(Physics::LookRaycast({0, 1, 0}, {0, 0, 1}, 0, 100, hit, Physics::AllLayers,
+                                      QueryTriggerInteraction::Collide))
+        << "from another eye, passing over everything";
+    EXPECT_FALSE(Physics::LookRaycast({0, 0, 0}, {0, 1, 0}, 0, 100, hit, Physics::AllLayers,
+                                      QueryTriggerInteraction::Collide))
+        << "along another line";
+}
+
 TEST_F(PhysicsTest, a_box_overlap_finds_exactly_what_the_turned_box_covers) {
     // A long thin query box turned 45° about y, along the line x = z.
     BoxCollider& onDiagonal = box("OnDiagonal", {1.5f, 0, 1.5f}, Vec3(0.5f));
