@@ -11,7 +11,6 @@
 #include "store/GameStateSaver.h"
 #include "store/InputManager.h"
 #include "store/centre_look_ray.h"
-#include "store/look_reach.h"
 
 namespace rs {
 
@@ -33,10 +32,6 @@ bool Trash::LooksAtBin() const {
     const InputManager* input = InputManager::instance.get();
     const Camera* camera = input ? input->sceneCamera.get() : nullptr;
     if (!camera)
-        return false;
-    const Ray look = CentreLookRay(*camera, kLookDepth);
-    // The bin stands in the store: from anywhere else (the forecourt) the ray cannot reach it.
-    if (!LookMayReach(gameObject(), look.origin, kLookLength))
         return false;
     RaycastHit hit;
     return CentreLookHit(*camera, kLookDepth, kLookLength, Physics::DefaultRaycastLayers,

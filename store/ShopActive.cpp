@@ -6,7 +6,6 @@
 #include "store/CustomerHandler.h"
 #include "store/InputManager.h"
 #include "store/centre_look_ray.h"
-#include "store/look_reach.h"
 
 namespace rs {
 
@@ -21,10 +20,6 @@ void ShopActive::Update() {
 }
 
 bool ShopActive::LookedAt() const {
-    // The sign hangs at the store: from the forecourt the ray cannot reach it.
-    const Camera* camera = StoreCamera();
-    if (!camera || !LookMayReach(gameObject(), CentreCameraRay(*camera).origin, kLookLength))
-        return false;
     RaycastHit hit;
     return CentreCameraHit(kLookLength, Physics::DefaultRaycastLayers,
                            QueryTriggerInteraction::UseGlobal, hit) &&
