@@ -190,6 +190,16 @@ struct CapsuleProbe {
     btTransform pose;
 };
 
+// Every hit the filter lets through along the segment, nearest first.
+std::vector<RayHits::Hit> HitsAlong(detail::BulletWorld& impl, const Vec3& origin,
+                                    const Vec3& along, float reach, const QueryFilter& filter) {
+    RayHits ray(impl, filter, true);
+    detail::RayTest(impl.world, ToBullet(origin), ToBullet(origin + along * reach), ray);
+    std::stable_sort(ray.hits.begin(), ray.hits.end(),
+                     [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+    return std::move(ray.hits);
+}
+
 // In the order they were made.
 std::vector<Collider*> CollidersOf(std::vector<ColliderRecord*> records) {
     std::sort(records.begin(), records.end(),
@@ -267,11 +277,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3&
     impl_->SyncIfStale();
     const Vec3 along = direction / length;
     const float reach = std::min(maxDistance, kQueryReach);
-    RayHits ray(*impl_, filter, true);
-    detail::RayTest(impl_->world, ToBullet(origin), ToBullet(origin + along * reach), ray);
-    std::stable_sort(ray.hits.begin(), ray.hits.end(),
-                     [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
-    for (const auto& found : ray.hits) {
+    for (const auto& found : HitsAlong(*impl_, origin, along, reach, filter)) {
         const float distance = found.fraction * reach;
         hits.push_back(MakeHit(*found.record, origin + along * distance, found.normal, distance));
     }
@@ -289,19 +295,17 @@ bool PhysicsWorld::LookRaycast(const Vec3& eye, const Vec3& direction, float sta
     const Vec3 along = direction / size;
     const float end = std::min(start + length, kQueryReach);
     detail::LookMemo& look = impl_->look;
-    const bool valid = look.castAtSync == impl_->syncs && look.eye == eye &&
-                       look.direction == along && end <= look.reach;
+    // A change not yet synced (one made while the world sends its calls) may already have taken
+    // something out of Bullet: such a look is cast anew.
+    const bool valid = !impl_->structureChanged && look.castAtSync == impl_->syncs &&
+                       look.eye == eye && look.direction == along && end <= look.reach;
     if (!valid) {
         longestLook_ = std::max(longestLook_, end);
         QueryFilter everything;
         everything.layerMask = Physics::AllLayers;
         everything.triggers = QueryTriggerInteraction::Collide;
-        RayHits ray(*impl_, everything, true);
-        detail::RayTest(impl_->world, ToBullet(eye), ToBullet(eye + along * longestLook_), ray);
-        std::stable_sort(ray.hits.begin(), ray.hits.end(),
-                         [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
         look.entries.clear();
-        for (const auto& found : ray.hits)
+        for (const auto& found : HitsAlong(*impl_, eye, along, longestLook_, everything))
             look.entries.push_back({found.record, found.fraction * longestLook_, found.normal});
         look.eye = eye;
         look.direction = along;
