@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -34,7 +35,9 @@ constexpr const char* kBusyStation[] = {"FirstAnimation=1",
                                         "VendingMachineUnlock3=1"};
 
 void BM_SimulatorOnTheBusyStation(benchmark::State& state) {
-    const fs::path folder = fs::temp_directory_path() / "roadstop-simulator-bench";
+    // A folder of this process's own, so two benchmarks run side by side do not share a save.
+    const fs::path folder =
+        fs::temp_directory_path() / ("roadstop-simulator-bench-" + std::to_string(getpid()));
     const fs::path report = folder / "report.json";
     std::string command = std::string("'") + ROADSTOP_SIM + "' --seed 1 --seconds " +
                           std::to_string(state.range(0)) + " --data-dir '" + folder.string() +
