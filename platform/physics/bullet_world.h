@@ -204,6 +204,15 @@ struct BulletWorld {
     std::vector<std::unique_ptr<detail::ColliderRecord>> colliders;  // in the order they were made
     std::vector<std::unique_ptr<detail::BodyRecord>> bodies;
     std::unordered_map<const GameObject*, detail::BodyRecord*> bodyByObject;
+    // The colliders on each transform, by the transform's registry slot: a transform reported as
+    // moved leads straight to what it carries, with no search of its object's components.
+    struct CollidersOnTransform {
+        uint32_t generation = 0;
+        std::vector<detail::ColliderRecord*> records;
+    };
+    std::vector<CollidersOnTransform> collidersBySlot;
+    void ListOnTransform(detail::ColliderRecord& record);
+    void UnlistOnTransform(const detail::ColliderRecord& record);
     // Shapes replaced since the last step; a compound may still point at them until it is rebuilt.
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
     std::vector<std::unique_ptr<btCompoundShape>> retiredCompounds;

@@ -180,6 +180,7 @@ void PhysicsWorld::Register(Collider& collider) {
     collider.record_ = record.get();
     collider.world_ = this;
     collider.transform().CountColliders(1);
+    impl_->ListOnTransform(*record);
     impl_->colliders.push_back(std::move(record));
     impl_->structureChanged = true;
 }

@@ -103,14 +103,13 @@ void detail::BulletWorld::SyncMoved() {
         return;
     std::vector<ColliderRecord*> moved;
     for (ObjectId id : Transform::TakeMovedWithColliders()) {
-        auto* transform = dynamic_cast<Transform*>(FindObjectById(id));
-        if (!transform)
+        // A transform freed since it moved took its colliders with it; its slot's generation moved
+        // on.
+        if (id.slot >= collidersBySlot.size() ||
+            collidersBySlot[id.slot].generation != id.generation)
             continue;
-        for (const auto& component : transform->gameObject().components()) {
-            auto* collider = dynamic_cast<Collider*>(component.get());
-            if (collider && collider->record_ && collider->world_)
-                moved.push_back(collider->record_);
-        }
+        const auto& records = collidersBySlot[id.slot].records;
+        moved.insert(moved.end(), records.begin(), records.end());
     }
     // In the order the colliders were made, as a whole sync takes them.
     std::sort(moved.begin(), moved.end(), [](const ColliderRecord* a, const ColliderRecord* b) {
@@ -503,10 +502,29 @@ void detail::BulletWorld::ResyncTriggersOnBodies() {
     }
 }
 
+void detail::BulletWorld::ListOnTransform(ColliderRecord& record) {
+    const ObjectId id = record.collider->transform().id();
+    if (id.slot >= collidersBySlot.size())
+        collidersBySlot.resize(id.slot + 1);
+    CollidersOnTransform& entry = collidersBySlot[id.slot];
+    if (entry.generation != id.generation) {
+        entry.generation = id.generation;
+        entry.records.clear();
+    }
+    entry.records.push_back(&record);
+}
+
+void detail::BulletWorld::UnlistOnTransform(const ColliderRecord& record) {
+    const ObjectId id = record.collider->transform().id();
+    if (id.slot < collidersBySlot.size() && collidersBySlot[id.slot].generation == id.generation)
+        std::erase(collidersBySlot[id.slot].records, &record);
+}
+
 void detail::BulletWorld::RemoveCollider(Collider& collider, bool sendExits) {
     ColliderRecord* record = collider.record_;
     if (!record)
         return;
+    UnlistOnTransform(*record);
     collider.transform().CountColliders(-1);
     if (sendExits) {
         const bool wasSending = sendingCalls;
