@@ -20,6 +20,7 @@
 #include "platform/physics/collider_shape.h"
 #include "platform/physics/contact_events.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/primitive_overlap.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigidbody.h"
 
@@ -41,10 +42,6 @@ inline btQuaternion ToBullet(const Quat& q) {
 inline Quat FromBullet(const btQuaternion& q) {
     return {q.w(), q.x(), q.y(), q.z()};
 }
-
-// Faces resting on each other (a zone standing on the floor) touch; they overlap only once one
-// sinks this far into the other.
-inline constexpr float kOverlapDepth = 1e-3f;
 
 struct Pose {
     Vec3 position{0, 0, 0};
@@ -234,6 +231,13 @@ struct BulletWorld {
     uint64_t shapesReadAt = 0;
     detail::ContactEvents events;
 };
+
+// Whether two convex shapes overlap by more than kOverlapDepth: from their geometry where the
+// pair allows (world_overlaps.cpp), else by GJK.
+bool ShapesOverlap(const btConvexShape& a, const btTransform& aPose, const btConvexShape& b,
+                   const btTransform& bPose);
+bool GjkShapesOverlap(const btConvexShape& a, const btTransform& aPose, const btConvexShape& b,
+                      const btTransform& bPose);
 
 // A Bullet shape for a collider's scaled shape, centred on the shape's own centre.
 std::unique_ptr<btCollisionShape> MakeShape(const ScaledShape& shape);

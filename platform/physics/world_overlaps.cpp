@@ -1,26 +1,46 @@
 // Which colliders a convex shape overlaps. Triggers ask this every step, so it
-// answers yes or no with GJK alone: the penetration depth a contact test would
-// also work out (with EPA) is several times dearer and not needed here.
+// answers yes or no, from the shapes' geometry where it can and with GJK alone
+// otherwise: the penetration depth a contact test would also work out (with EPA)
+// is several times dearer and not needed here.
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/physics/bullet_world.h"
 
 namespace rs::detail {
 namespace {
 
-// GJK runs on the shapes' cores (a box shrunk by its margin, a sphere's centre, a capsule's
-// segment); the margins then round them out to their real size.
-bool ShapesOverlap(const btConvexShape& a, const btTransform& aPose, const btConvexShape& b,
-                   const btTransform& bPose) {
-    btGjkEpaSolver2::sResults result;
-    const btVector3 guess = bPose.getOrigin() - aPose.getOrigin();
-    if (!btGjkEpaSolver2::Distance(&a, aPose, &b, bPose, guess, result)) {
-        return result.status == btGjkEpaSolver2::sResults::Penetrating;
+// The shape's core and the margin that rounds it out, as GJK sees them, for the shapes colliders
+// are made of.
+std::optional<RoundedCore> CoreOf(const btConvexShape& shape, const btTransform& pose) {
+    RoundedCore core;
+    switch (shape.getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE:
+            core.kind = RoundedCore::Kind::Point;
+            break;
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            core.kind = RoundedCore::Kind::Segment;
+            core.half[capsule.getUpAxis()] = capsule.getHalfHeight();
+            break;
+        }
+        case BOX_SHAPE_PROXYTYPE:
+            core.kind = RoundedCore::Kind::Box;
+            core.half =
+                FromBullet(static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin());
+            break;
+        default:
+            return std::nullopt;
     }
-    return result.distance - a.getMargin() - b.getMargin() < -kOverlapDepth;
+    core.radius = shape.getMargin();
+    core.center = FromBullet(pose.getOrigin());
+    const btMatrix3x3& basis = pose.getBasis();
+    for (int axis = 0; axis < 3; ++axis)
+        core.axes[axis] = FromBullet(basis.getColumn(axis));
+    return core;
 }
 
 struct Candidates : btBroadphaseAabbCallback {
@@ -32,6 +52,29 @@ struct Candidates : btBroadphaseAabbCallback {
 };
 
 }  // namespace
+
+// GJK runs on the shapes' cores (a box shrunk by its margin, a sphere's centre, a capsule's
+// segment); the margins then round them out to their real size.
+bool GjkShapesOverlap(const btConvexShape& a, const btTransform& aPose, const btConvexShape& b,
+                      const btTransform& bPose) {
+    btGjkEpaSolver2::sResults result;
+    const btVector3 guess = bPose.getOrigin() - aPose.getOrigin();
+    if (!btGjkEpaSolver2::Distance(&a, aPose, &b, bPose, guess, result)) {
+        return result.status == btGjkEpaSolver2::sResults::Penetrating;
+    }
+    return result.distance - a.getMargin() - b.getMargin() < -kOverlapDepth;
+}
+
+bool ShapesOverlap(const btConvexShape& a, const btTransform& aPose, const btConvexShape& b,
+                   const btTransform& bPose) {
+    const std::optional<RoundedCore> aCore = CoreOf(a, aPose);
+    const std::optional<RoundedCore> bCore = CoreOf(b, bPose);
+    if (aCore && bCore) {
+        if (const std::optional<bool> overlap = ExactOverlap(*aCore, *bCore))
+            return *overlap;
+    }
+    return GjkShapesOverlap(a, aPose, b, bPose);
+}
 
 namespace {
 
