@@ -88,8 +88,11 @@ struct ColliderRecord {
     // when its own pose was last given to Bullet.
     uint64_t syncedAt = 0;
     uint64_t poseAt = 0;
-    // BulletWorld::changes when its collision object last moved or changed shape.
+    // BulletWorld::changes when its collision object last moved or changed shape, and that
+    // object's bounds then.
     uint64_t movedAt = 0;
+    btVector3 boundsMin{0, 0, 0};
+    btVector3 boundsMax{0, 0, 0};
     // A trigger's last tests against colliders of their own, by serial: a pair where neither
     // moved since overlaps as it did.
     std::vector<OverlapTest> overlapTests;
@@ -97,6 +100,13 @@ struct ColliderRecord {
     // BulletWorld::changes was `overlapsAt`.
     std::vector<ColliderRecord*> lastOverlaps;
     uint64_t overlapsAt = 0;
+    // A moving trigger's loose box, a little larger than its bounds, and the colliders of their
+    // own that were in it when it was searched or moved into it since: the broadphase is searched
+    // again only once the trigger's bounds leave it.
+    bool nearbyKnown = false;
+    btVector3 looseMin{0, 0, 0};
+    btVector3 looseMax{0, 0, 0};
+    std::vector<ColliderRecord*> nearby;
     bool reportedProblem = false;
 };
 
@@ -165,7 +175,13 @@ struct BulletWorld {
     std::vector<detail::ColliderRecord*> OverlappingUnmoved(
         detail::ColliderRecord& trigger,
         const std::function<bool(const detail::ColliderRecord&)>& consider);
-    // The colliders moved since the triggers' last step, in no order, each at least once.
+    // What a trigger that moved since its last step overlaps now: the colliders in its loose box
+    // (searched again once it left it), and the bodies' parts near it.
+    std::vector<detail::ColliderRecord*> OverlappingNearby(
+        detail::ColliderRecord& trigger,
+        const std::function<bool(const detail::ColliderRecord&)>& consider);
+    // The colliders moved since the triggers' last step, in no order, each at least once; called
+    // once a collision object stands where it moved to.
     void MarkMoved(detail::ColliderRecord& record);
     std::vector<detail::Contact> FindContacts();
 
@@ -217,6 +233,18 @@ struct BulletWorld {
     // Counts every move or change of shape of a collider's own collision object.
     uint64_t changes = 0;
     std::vector<detail::ColliderRecord*> movedSinceTriggers;
+    // The bounds of the bodies with solid parts, taken after the step for the triggers to meet.
+    struct BodyBounds {
+        detail::BodyRecord* body;
+        btVector3 min;
+        btVector3 max;
+    };
+    std::vector<BodyBounds> bodyBounds;
+    // The parts of the bodies whose bounds meet the box that the shape overlaps.
+    void AddNearBodyParts(const btVector3& min, const btVector3& max, const btConvexShape& shape,
+                          const btTransform& pose,
+                          const std::function<bool(const detail::ColliderRecord&)>& consider,
+                          std::vector<detail::ColliderRecord*>& overlapping) const;
     // Records were freed, or objects changed parents (which decides who may pair), since the
     // triggers' last step: each tests everything near it again.
     bool triggersTestAll = true;

@@ -73,6 +73,14 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
         hierarchyAtTriggers = Transform::hierarchyChanges();
         triggersTestAll = true;
     }
+    bodyBounds.clear();
+    for (const auto& body : bodies) {
+        if (!body->rigidbody || !body->inWorld || body->children.empty())
+            continue;
+        BodyBounds& near = bodyBounds.emplace_back(BodyBounds{body.get(), {}, {}});
+        body->body->getCollisionShape()->getAabb(body->body->getWorldTransform(), near.min,
+                                                 near.max);
+    }
     std::sort(movedSinceTriggers.begin(), movedSinceTriggers.end());
     movedSinceTriggers.erase(std::unique(movedSinceTriggers.begin(), movedSinceTriggers.end()),
                              movedSinceTriggers.end());
@@ -89,10 +97,14 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
         const auto& shape = *static_cast<const btConvexShape*>(record->shape.get());
         const bool unmoved =
             !triggersTestAll && record->overlapsAt != 0 && record->movedAt <= record->overlapsAt;
-        const std::vector<ColliderRecord*> found =
-            unmoved
-                ? OverlappingUnmoved(*record, consider)
-                : Overlapping(shape, record->object->getWorldTransform(), consider, record.get());
+        std::vector<ColliderRecord*> found;
+        if (unmoved) {
+            found = OverlappingUnmoved(*record, consider);
+        } else if (record->movedAt > record->overlapsAt) {
+            found = OverlappingNearby(*record, consider);
+        } else {
+            found = Overlapping(shape, record->object->getWorldTransform(), consider, record.get());
+        }
         record->lastOverlaps.clear();
         for (ColliderRecord* other : found) {
             pairs.push_back(

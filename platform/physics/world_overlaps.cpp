@@ -78,13 +78,15 @@ bool ShapesOverlap(const btConvexShape& a, const btTransform& aPose, const btCon
 
 namespace {
 
-// Whether the object's bounds as it stands now meet the box.
-bool Meets(const btCollisionObject& object, const btVector3& min, const btVector3& max) {
-    btVector3 low;
-    btVector3 high;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+// Whether two boxes meet.
+bool Meets(const btVector3& low, const btVector3& high, const btVector3& min,
+           const btVector3& max) {
     return low.x() <= max.x() && min.x() <= high.x() && low.y() <= max.y() && min.y() <= high.y() &&
            low.z() <= max.z() && min.z() <= high.z();
+}
+
+bool Meets(const ColliderRecord& record, const btVector3& min, const btVector3& max) {
+    return Meets(record.boundsMin, record.boundsMax, min, max);
 }
 
 }  // namespace
@@ -95,9 +97,8 @@ std::vector<ColliderRecord*> BulletWorld::OverlappingUnmoved(
     ColliderRecord& trigger, const std::function<bool(const ColliderRecord&)>& consider) {
     const auto& shape = *static_cast<const btConvexShape*>(trigger.shape.get());
     const btTransform& pose = trigger.object->getWorldTransform();
-    btVector3 min;
-    btVector3 max;
-    shape.getAabb(pose, min, max);
+    const btVector3& min = trigger.boundsMin;
+    const btVector3& max = trigger.boundsMax;
     std::vector<ColliderRecord*> overlapping;
     auto ownAndConsidered = [&](const ColliderRecord& other) {
         return other.collider && other.placement == Placement::Own && consider(other);
@@ -117,14 +118,80 @@ std::vector<ColliderRecord*> BulletWorld::OverlappingUnmoved(
             std::find(trigger.lastOverlaps.begin(), trigger.lastOverlaps.end(), other) !=
                 trigger.lastOverlaps.end())
             continue;
-        if (Meets(*other->object, min, max) && test(*other))
+        if (Meets(*other, min, max) && test(*other))
             overlapping.push_back(other);
     }
-    for (const auto& body : bodies) {
-        if (body->inWorld && Meets(*body->body, min, max))
-            AddBodyParts(*body->body, shape, pose, consider, overlapping);
-    }
+    AddNearBodyParts(min, max, shape, pose, consider, overlapping);
     return overlapping;
+}
+
+namespace {
+
+// How much larger than its bounds a moving trigger's loose box is on each side: a car's sensor
+// at full speed crosses it in a few steps, one standing still never leaves it.
+constexpr float kLooseSlack = 0.5f;
+
+bool Inside(const btVector3& min, const btVector3& max, const btVector3& looseMin,
+            const btVector3& looseMax) {
+    return looseMin.x() <= min.x() && looseMin.y() <= min.y() && looseMin.z() <= min.z() &&
+           max.x() <= looseMax.x() && max.y() <= looseMax.y() && max.z() <= looseMax.z();
+}
+
+}  // namespace
+
+// A collider of its own not in the loose box when it was searched, and not moved since, is not
+// in it now: the loose box holds the trigger's bounds, so such a collider cannot overlap it.
+std::vector<ColliderRecord*> BulletWorld::OverlappingNearby(
+    ColliderRecord& trigger, const std::function<bool(const ColliderRecord&)>& consider) {
+    const auto& shape = *static_cast<const btConvexShape*>(trigger.shape.get());
+    const btTransform& pose = trigger.object->getWorldTransform();
+    const btVector3& min = trigger.boundsMin;
+    const btVector3& max = trigger.boundsMax;
+    auto own = [&](const ColliderRecord& other) {
+        return &other != &trigger && other.collider && other.placement == Placement::Own;
+    };
+    if (!trigger.nearbyKnown || !Inside(min, max, trigger.looseMin, trigger.looseMax)) {
+        const btVector3 slack(kLooseSlack, kLooseSlack, kLooseSlack);
+        trigger.looseMin = min - slack;
+        trigger.looseMax = max + slack;
+        Candidates candidates;
+        broadphase.aabbTest(trigger.looseMin, trigger.looseMax, candidates);
+        trigger.nearby.clear();
+        for (const btCollisionObject* object : candidates.found) {
+            ColliderRecord* record =
+                object->getUserIndex() == kColliderObject ? Resolve(object, -1) : nullptr;
+            if (record && own(*record))
+                trigger.nearby.push_back(record);
+        }
+        trigger.nearbyKnown = true;
+    } else {
+        for (ColliderRecord* other : movedSinceTriggers) {
+            if (other->movedAt > trigger.overlapsAt && own(*other) &&
+                Meets(*other, trigger.looseMin, trigger.looseMax) &&
+                std::find(trigger.nearby.begin(), trigger.nearby.end(), other) ==
+                    trigger.nearby.end())
+                trigger.nearby.push_back(other);
+        }
+    }
+    std::vector<ColliderRecord*> overlapping;
+    for (ColliderRecord* other : trigger.nearby) {
+        if (own(*other) && consider(*other) && Meets(*other, min, max) &&
+            ShapesOverlap(shape, pose, *static_cast<const btConvexShape*>(other->shape.get()),
+                          other->object->getWorldTransform()))
+            overlapping.push_back(other);
+    }
+    AddNearBodyParts(min, max, shape, pose, consider, overlapping);
+    return overlapping;
+}
+
+void BulletWorld::AddNearBodyParts(const btVector3& min, const btVector3& max,
+                                   const btConvexShape& shape, const btTransform& pose,
+                                   const std::function<bool(const ColliderRecord&)>& consider,
+                                   std::vector<ColliderRecord*>& overlapping) const {
+    for (const BodyBounds& near : bodyBounds) {
+        if (Meets(near.min, near.max, min, max))
+            AddBodyParts(*near.body->body, shape, pose, consider, overlapping);
+    }
 }
 
 void BulletWorld::AddBodyParts(const btCollisionObject& object, const btConvexShape& shape,

@@ -136,6 +136,10 @@ void detail::BulletWorld::Sync() {
     if (holes) {
         movedSinceTriggers.clear();
         triggersTestAll = true;
+        for (auto& record : colliders) {
+            record->nearbyKnown = false;
+            record->nearby.clear();
+        }
         std::erase_if(colliders, [](const auto& record) { return record->collider == nullptr; });
         std::erase_if(bodies, [](const auto& record) { return record->rigidbody == nullptr; });
         holes = false;
@@ -254,8 +258,8 @@ void detail::BulletWorld::PlaceCollider(ColliderRecord& record) {
                              (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     record.pose = ShapePose(collider.transform(), record.offset);
     record.poseAt = now;
-    MarkMoved(record);
     object.setWorldTransform(ToBullet(record.pose));
+    MarkMoved(record);
     // Triggers never pair inside Bullet: the world tests them itself after each step.
     world.addCollisionObject(&object, trigger ? kTriggerGroup : kStaticGroup,
                              trigger ? 0 : (btBroadphaseProxy::AllFilter ^ kStaticGroup));
@@ -274,11 +278,14 @@ void detail::BulletWorld::Detach(ColliderRecord& record) {
     }
     record.placement = Placement::None;
     record.childIndex = -1;
+    // What moved while it was out went by unseen: once back it searches round itself afresh.
+    record.nearbyKnown = false;
 }
 
 void detail::BulletWorld::MarkMoved(ColliderRecord& record) {
     record.movedAt = ++changes;
     movedSinceTriggers.push_back(&record);
+    record.shape->getAabb(record.object->getWorldTransform(), record.boundsMin, record.boundsMax);
 }
 
 void detail::BulletWorld::SyncOwnPose(ColliderRecord& record) {
@@ -290,8 +297,8 @@ void detail::BulletWorld::SyncOwnPose(ColliderRecord& record) {
     if (pose == record.pose)
         return;
     record.pose = pose;
-    MarkMoved(record);
     record.object->setWorldTransform(ToBullet(pose));
+    MarkMoved(record);
     world.updateSingleAabb(record.object.get());
     if (!record.trigger)
         WakeBodiesNear(*record.object);

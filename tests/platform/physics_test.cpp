@@ -255,6 +255,38 @@ TEST_F(PhysicsTriggerTest, a_standing_zone_hears_what_reaches_it_without_moving)
     EXPECT_FALSE(bayHeard->outOfOrder);
 }
 
+// A sensor creeping forward (a car inching up its queue) is tested against what was near it when
+// it last looked round and what moved since; what came into its way and then stood still, or
+// came while the sensor was switched off, must still be met.
+TEST_F(PhysicsTriggerTest, a_creeping_sensor_meets_what_came_into_its_way_and_stood) {
+    Mover& mover = *car->gameObject().GetComponent<Mover>();
+    mover.velocity = {1, 0, 0};  // 2 cm a step
+    BoxCollider& crate = box("Crate", {-30, 0, 0}, {0.2f, 0.2f, 0.2f});
+    BoxCollider& can = box("Can", {-40, 0, 0}, {0.2f, 0.2f, 0.2f});
+    // Ahead of the sensor's front face by `gap`.
+    auto putAhead = [&](BoxCollider& thing, float gap) {
+        thing.transform().setPosition(sensor->transform().position() + Vec3(0.6f + gap, 0, 0));
+    };
+    runFrames(5);
+
+    putAhead(crate, 0.2f);
+    runFrames(2);
+    EXPECT_TRUE(sensorHeard->lines.empty()) << "not reached yet";
+    runFrames(20);  // 33 cm on: well into it
+    EXPECT_EQ(sensorHeard->lines, (Lines{"enter Crate"})) << "a crate that stood in its way";
+
+    mover.velocity = Vec3(0);
+    sensor->setEnabled(false);
+    runFrames(2);
+    putAhead(can, -0.1f);  // into where the sensor stands
+    runFrames(2);
+    sensor->setEnabled(true);
+    runFrames(2);
+    EXPECT_EQ(sensorHeard->lines, (Lines{"enter Crate", "exit Crate", "enter Crate", "enter Can"}))
+        << "a can put there while the sensor was off";
+    EXPECT_FALSE(sensorHeard->outOfOrder);
+}
+
 // A despawn zone: whatever enters it is destroyed, and a marker is dropped in its place.
 class Despawner : public Behaviour {
   public:
