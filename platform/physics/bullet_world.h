@@ -240,9 +240,8 @@ struct BulletWorld {
         btVector3 max;
     };
     std::vector<BodyBounds> bodyBounds;
-    // The parts of the bodies whose bounds meet the box that the shape overlaps.
-    void AddNearBodyParts(const btVector3& min, const btVector3& max, const btConvexShape& shape,
-                          const btTransform& pose,
+    // The parts of the bodies near a trigger of its own that it overlaps.
+    void AddNearBodyParts(const detail::ColliderRecord& trigger,
                           const std::function<bool(const detail::ColliderRecord&)>& consider,
                           std::vector<detail::ColliderRecord*>& overlapping) const;
     // Records were freed, or objects changed parents (which decides who may pair), since the

@@ -89,28 +89,30 @@ bool Meets(const ColliderRecord& record, const btVector3& min, const btVector3& 
     return Meets(record.boundsMin, record.boundsMax, min, max);
 }
 
+const btConvexShape& ConvexOf(const ColliderRecord& record) {
+    return *static_cast<const btConvexShape*>(record.shape.get());
+}
+
+// Whether two colliders of their own overlap as they stand.
+bool OwnOverlap(const ColliderRecord& a, const ColliderRecord& b) {
+    return ShapesOverlap(ConvexOf(a), a.object->getWorldTransform(), ConvexOf(b),
+                         b.object->getWorldTransform());
+}
+
 }  // namespace
 
 // The broadphase only narrows the candidates: GJK decides, so testing a wider set of candidates
 // finds the same overlaps. A pair where neither moved overlaps as it did.
 std::vector<ColliderRecord*> BulletWorld::OverlappingUnmoved(
     ColliderRecord& trigger, const std::function<bool(const ColliderRecord&)>& consider) {
-    const auto& shape = *static_cast<const btConvexShape*>(trigger.shape.get());
-    const btTransform& pose = trigger.object->getWorldTransform();
-    const btVector3& min = trigger.boundsMin;
-    const btVector3& max = trigger.boundsMax;
     std::vector<ColliderRecord*> overlapping;
     auto ownAndConsidered = [&](const ColliderRecord& other) {
         return other.collider && other.placement == Placement::Own && consider(other);
     };
-    auto test = [&](const ColliderRecord& other) {
-        return ShapesOverlap(shape, pose, *static_cast<const btConvexShape*>(other.shape.get()),
-                             other.object->getWorldTransform());
-    };
     for (ColliderRecord* other : trigger.lastOverlaps) {
         if (!ownAndConsidered(*other))
             continue;
-        if (other->movedAt <= trigger.overlapsAt || test(*other))
+        if (other->movedAt <= trigger.overlapsAt || OwnOverlap(trigger, *other))
             overlapping.push_back(other);
     }
     for (ColliderRecord* other : movedSinceTriggers) {
@@ -118,10 +120,10 @@ std::vector<ColliderRecord*> BulletWorld::OverlappingUnmoved(
             std::find(trigger.lastOverlaps.begin(), trigger.lastOverlaps.end(), other) !=
                 trigger.lastOverlaps.end())
             continue;
-        if (Meets(*other, min, max) && test(*other))
+        if (Meets(*other, trigger.boundsMin, trigger.boundsMax) && OwnOverlap(trigger, *other))
             overlapping.push_back(other);
     }
-    AddNearBodyParts(min, max, shape, pose, consider, overlapping);
+    AddNearBodyParts(trigger, consider, overlapping);
     return overlapping;
 }
 
@@ -143,8 +145,6 @@ bool Inside(const btVector3& min, const btVector3& max, const btVector3& looseMi
 // in it now: the loose box holds the trigger's bounds, so such a collider cannot overlap it.
 std::vector<ColliderRecord*> BulletWorld::OverlappingNearby(
     ColliderRecord& trigger, const std::function<bool(const ColliderRecord&)>& consider) {
-    const auto& shape = *static_cast<const btConvexShape*>(trigger.shape.get());
-    const btTransform& pose = trigger.object->getWorldTransform();
     const btVector3& min = trigger.boundsMin;
     const btVector3& max = trigger.boundsMax;
     auto own = [&](const ColliderRecord& other) {
@@ -176,21 +176,20 @@ std::vector<ColliderRecord*> BulletWorld::OverlappingNearby(
     std::vector<ColliderRecord*> overlapping;
     for (ColliderRecord* other : trigger.nearby) {
         if (own(*other) && consider(*other) && Meets(*other, min, max) &&
-            ShapesOverlap(shape, pose, *static_cast<const btConvexShape*>(other->shape.get()),
-                          other->object->getWorldTransform()))
+            OwnOverlap(trigger, *other))
             overlapping.push_back(other);
     }
-    AddNearBodyParts(min, max, shape, pose, consider, overlapping);
+    AddNearBodyParts(trigger, consider, overlapping);
     return overlapping;
 }
 
-void BulletWorld::AddNearBodyParts(const btVector3& min, const btVector3& max,
-                                   const btConvexShape& shape, const btTransform& pose,
+void BulletWorld::AddNearBodyParts(const ColliderRecord& trigger,
                                    const std::function<bool(const ColliderRecord&)>& consider,
                                    std::vector<ColliderRecord*>& overlapping) const {
     for (const BodyBounds& near : bodyBounds) {
-        if (Meets(near.min, near.max, min, max))
-            AddBodyParts(*near.body->body, shape, pose, consider, overlapping);
+        if (Meets(near.min, near.max, trigger.boundsMin, trigger.boundsMax))
+            AddBodyParts(*near.body->body, ConvexOf(trigger), trigger.object->getWorldTransform(),
+                         consider, overlapping);
     }
 }
 
