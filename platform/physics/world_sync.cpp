@@ -299,9 +299,16 @@ void detail::BulletWorld::SyncOwnPose(ColliderRecord& record) {
     record.pose = pose;
     record.object->setWorldTransform(ToBullet(pose));
     MarkMoved(record);
+    if (record.trigger) {
+        // The broadphase looks for the pairs a moved box makes at once; a trigger makes none (its
+        // mask is empty), so that search is skipped, and its box is moved in the tree as before.
+        broadphase.m_deferedcollide = true;
+        world.updateSingleAabb(record.object.get());
+        broadphase.m_deferedcollide = false;
+        return;
+    }
     world.updateSingleAabb(record.object.get());
-    if (!record.trigger)
-        WakeBodiesNear(*record.object);
+    WakeBodiesNear(*record.object);
 }
 
 // A static collider moved by hand (a car on its route) must wake the bodies it reaches, or a
