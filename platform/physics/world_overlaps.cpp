@@ -115,12 +115,15 @@ std::vector<ColliderRecord*> BulletWorld::OverlappingUnmoved(
         if (other->movedAt <= trigger.overlapsAt || OwnOverlap(trigger, *other))
             overlapping.push_back(other);
     }
+    // The cheap questions first: most of what moved is nowhere near.
     for (ColliderRecord* other : movedSinceTriggers) {
-        if (other->movedAt <= trigger.overlapsAt || !ownAndConsidered(*other) ||
+        if (other->movedAt <= trigger.overlapsAt || !other->collider ||
+            other->placement != Placement::Own ||
+            !Meets(*other, trigger.boundsMin, trigger.boundsMax) || !consider(*other) ||
             std::find(trigger.lastOverlaps.begin(), trigger.lastOverlaps.end(), other) !=
                 trigger.lastOverlaps.end())
             continue;
-        if (Meets(*other, trigger.boundsMin, trigger.boundsMax) && OwnOverlap(trigger, *other))
+        if (OwnOverlap(trigger, *other))
             overlapping.push_back(other);
     }
     AddNearBodyParts(trigger, consider, overlapping);
@@ -175,7 +178,7 @@ std::vector<ColliderRecord*> BulletWorld::OverlappingNearby(
     }
     std::vector<ColliderRecord*> overlapping;
     for (ColliderRecord* other : trigger.nearby) {
-        if (own(*other) && consider(*other) && Meets(*other, min, max) &&
+        if (own(*other) && Meets(*other, min, max) && consider(*other) &&
             OwnOverlap(trigger, *other))
             overlapping.push_back(other);
     }
