@@ -282,6 +282,29 @@ void PhysicsWorld::FixedStep(float dt) {
     impl.sendingCalls = false;
 }
 
+bool PhysicsWorld::OverlapsBox(const Collider& collider, const Vec3& center,
+                               const Vec3& halfExtents, const Quat& rotation,
+                               const QueryFilter& filter) {
+    impl_->SyncIfStale();
+    const ColliderRecord* record = collider.record_;
+    if (!record || collider.world_ != this || !impl_->Accepts(*record, filter))
+        return false;
+    btTransform shapePose;
+    if (record->placement == Placement::Own) {
+        shapePose = record->object->getWorldTransform();
+    } else if (record->placement == Placement::Child && record->body->inWorld &&
+               record->body->compound && record->childIndex >= 0) {
+        shapePose = record->body->body->getWorldTransform() *
+                    record->body->compound->getChildTransform(record->childIndex);
+    } else {
+        return false;
+    }
+    std::unique_ptr<btBoxShape> box = detail::MakeBox(halfExtents);
+    const btTransform pose(detail::ToBullet(glm::normalize(rotation)), detail::ToBullet(center));
+    return detail::ShapesOverlap(
+        *box, pose, *static_cast<const btConvexShape*>(record->shape.get()), shapePose);
+}
+
 int PhysicsWorld::activeColliderCount() const {
     impl_->SyncIfStale();
     return static_cast<int>(

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -423,12 +424,15 @@ TEST_F(PhysicsTest, a_box_overlap_finds_exactly_what_the_turned_box_covers) {
     // A long thin query box turned 45° about y, along the line x = z.
     BoxCollider& onDiagonal = box("OnDiagonal", {1.5f, 0, 1.5f}, Vec3(0.5f));
     BoxCollider& inCorner = box("InCorner", {1.8f, 0, -1.8f}, Vec3(0.5f));  // in its bounds only
-    box("FarAway", {10, 0, 10}, Vec3(0.5f));
+    BoxCollider& farAway = box("FarAway", {10, 0, 10}, Vec3(0.5f));
+    BoxCollider& switchedOff = box("SwitchedOff", {0.5f, 0, 0.5f}, Vec3(0.5f));
+    switchedOff.setEnabled(false);
     BoxCollider& zone = trigger("ZoneOnDiagonal", {-1.5f, 0, -1.5f}, Vec3(0.5f));
     GameObject& crate = make("Crate");
-    crate.transform().setPosition({-0.5f, 0, -0.5f});
+    // The body stands off the diagonal; its part stands on it.
+    crate.transform().setPosition({-2.5f, 0, -0.5f});
     crate.AddComponent<Rigidbody>().useGravity = false;
-    BoxCollider& crateSide = box("CrateSide", {0.3f, 0, 0}, Vec3(0.4f), &crate.transform());
+    BoxCollider& crateSide = box("CrateSide", {2.0f, 0, 0}, Vec3(0.4f), &crate.transform());
     runFrames(1);
 
     const Quat turned = QuatFromEuler({0, 45, 0});
@@ -443,6 +447,30 @@ TEST_F(PhysicsTest, a_box_overlap_finds_exactly_what_the_turned_box_covers) {
                                   QueryTriggerInteraction::Ignore),
               (std::vector<Collider*>{&onDiagonal, &inCorner, &crateSide}));
     EXPECT_EQ(Physics::OverlapSphere({1.5f, 0, 1.5f}, 0.5f), (std::vector<Collider*>{&onDiagonal}));
+
+    // Asked of one collider at a time, the same answers.
+    struct Query {
+        Vec3 half;
+        Quat rotation;
+        QueryTriggerInteraction triggers;
+    };
+    const std::vector<Query> queries = {
+        {half, turned, QueryTriggerInteraction::Ignore},
+        {half, turned, QueryTriggerInteraction::UseGlobal},
+        {wide, Quat(1, 0, 0, 0), QueryTriggerInteraction::Ignore},
+    };
+    for (const Query& q : queries) {
+        const QueryFilter filter{Physics::AllLayers, q.triggers};
+        const std::vector<Collider*> found =
+            Physics::OverlapBox(Vec3(0), q.half, q.rotation, Physics::AllLayers, q.triggers);
+        for (Collider* one : std::vector<Collider*>{&onDiagonal, &inCorner, &farAway, &switchedOff,
+                                                    &zone, &crateSide}) {
+            const bool inFound = std::find(found.begin(), found.end(), one) != found.end();
+            EXPECT_EQ(world().OverlapsBox(*one, Vec3(0), q.half, q.rotation, filter), inFound)
+                << one->gameObject().name() << " in a box of half size " << q.half.x << ", "
+                << q.half.z;
+        }
+    }
 }
 
 TEST_F(PhysicsTest, bounds_cover_the_turned_and_scaled_shape) {
