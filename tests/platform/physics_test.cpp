@@ -473,6 +473,50 @@ TEST_F(PhysicsTest, a_box_overlap_finds_exactly_what_the_turned_box_covers) {
     }
 }
 
+// Capsules and spheres meet queries by their round surfaces: touching is not overlapping, a
+// couple of millimetres in is. Each capsule lies along its own axis.
+TEST_F(PhysicsTest, queries_meet_capsules_along_each_axis_and_spheres_by_their_round_surfaces) {
+    struct Case {
+        std::string what;
+        Vec3 probe;  // where a sphere of 0.5 is asked about, from the shape's centre
+        bool found;
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        Vec3 along(0);
+        along[axis] = 1;
+        const Vec3 across = axis == 1 ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
+        GameObject& pole = make("Pole" + std::to_string(axis));
+        pole.transform().setPosition(Vec3(0, 0, 10.0f * axis));
+        auto& capsule = pole.AddComponent<CapsuleCollider>();
+        capsule.radius = 0.25f;
+        capsule.height = 3;
+        capsule.direction = axis;
+        runFrames(1);
+        // The caps' centres stand 1.25 from the middle; the surface 0.25 further out.
+        const std::vector<Case> cases = {
+            {"touching its end", along * 2.0f, false},
+            {"sunk into its end", along * 1.997f, true},
+            {"touching its side", across * 0.75f + along, false},
+            {"sunk into its side", across * 0.747f + along, true},
+            {"off a cap's rim", glm::normalize(along + across) * 0.75f + along * 1.25f, false},
+        };
+        for (const Case& c : cases) {
+            const std::vector<Collider*> found =
+                Physics::OverlapSphere(pole.transform().position() + c.probe, 0.5f);
+            EXPECT_EQ(!found.empty(), c.found) << c.what << ", axis " << axis;
+        }
+        Destroy(pole);
+        runFrames(1);
+    }
+    GameObject& ball = make("Ball");
+    ball.AddComponent<SphereCollider>().radius = 0.5f;
+    runFrames(1);
+    EXPECT_FALSE(Physics::OverlapBox({0, 0, 0.998f}, Vec3(0.5f)).empty()) << "into the ball";
+    EXPECT_TRUE(Physics::OverlapBox({0, 0, 1.0f}, Vec3(0.5f)).empty()) << "face on the ball";
+    EXPECT_TRUE(Physics::OverlapBox({0.85f, 0.85f, 0}, Vec3(0.5f)).empty())
+        << "a box's rounded edge beside the ball";
+}
+
 TEST_F(PhysicsTest, bounds_cover_the_turned_and_scaled_shape) {
     BoxCollider& plank = box("Plank", {1, 2, 3}, {2, 1, 1});
     plank.center = {0.5f, 0, 0};
