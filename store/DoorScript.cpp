@@ -13,13 +13,18 @@ void Glide(Transform& leaf, const Vec3& to, float fraction) {
     leaf.setLocalPosition(glm::mix(leaf.localPosition(), to, fraction));
 }
 
-// Whether the box around any actor's collider reaches into the doorway: when none does, none
-// can overlap it, and the physics query is spared. A little slack covers rounding.
-bool ActorNear(const Bounds& doorway) {
+// Whether any actor's collider is in the doorway. Only those whose bounds reach into it are
+// tested (a little slack covers rounding), and only they: the doorway's walls and floor are no
+// business of the door's.
+bool ActorIn(const Bounds& doorway) {
     const Bounds reach{doorway.center, doorway.extents + Vec3(0.01f)};
+    PhysicsWorld& physics = PhysicsWorld::Current();
+    const QueryFilter anything{Physics::AllLayers, QueryTriggerInteraction::UseGlobal};
     for (const GameObject* actor : GameObject::FindGameObjectsWithTag("actor")) {
         for (const Collider* shape : actor->GetComponents<Collider>()) {
-            if (shape->bounds().Intersects(reach))
+            if (shape->bounds().Intersects(reach) &&
+                physics.OverlapsBox(*shape, doorway.center, doorway.extents, Quat(1, 0, 0, 0),
+                                    anything))
                 return true;
         }
     }
@@ -41,14 +46,7 @@ bool DoorScript::SomeoneInTheDoorway() const {
     const BoxCollider* doorway = GetComponent<BoxCollider>();
     if (!doorway)
         return false;
-    const Vec3 halfSize = doorway->bounds().extents;
-    if (!ActorNear(Bounds{transform().position(), halfSize}))
-        return false;
-    for (const Collider* shape : Physics::OverlapBox(transform().position(), halfSize)) {
-        if (shape->gameObject().CompareTag("actor"))
-            return true;
-    }
-    return false;
+    return ActorIn(Bounds{transform().position(), doorway->bounds().extents});
 }
 
 }  // namespace rs

@@ -20,6 +20,7 @@
 #include "platform/physics/collider_shape.h"
 #include "platform/physics/contact_events.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/primitive_overlap.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigidbody.h"
 
@@ -41,10 +42,6 @@ inline btQuaternion ToBullet(const Quat& q) {
 inline Quat FromBullet(const btQuaternion& q) {
     return {q.w(), q.x(), q.y(), q.z()};
 }
-
-// Faces resting on each other (a zone standing on the floor) touch; they overlap only once one
-// sinks this far into the other.
-inline constexpr float kOverlapDepth = 1e-3f;
 
 struct Pose {
     Vec3 position{0, 0, 0};
@@ -91,8 +88,11 @@ struct ColliderRecord {
     // when its own pose was last given to Bullet.
     uint64_t syncedAt = 0;
     uint64_t poseAt = 0;
-    // BulletWorld::changes when its collision object last moved or changed shape.
+    // BulletWorld::changes when its collision object last moved or changed shape, and that
+    // object's bounds then.
     uint64_t movedAt = 0;
+    btVector3 boundsMin{0, 0, 0};
+    btVector3 boundsMax{0, 0, 0};
     // A trigger's last tests against colliders of their own, by serial: a pair where neither
     // moved since overlaps as it did.
     std::vector<OverlapTest> overlapTests;
@@ -100,6 +100,13 @@ struct ColliderRecord {
     // BulletWorld::changes was `overlapsAt`.
     std::vector<ColliderRecord*> lastOverlaps;
     uint64_t overlapsAt = 0;
+    // A moving trigger's loose box, a little larger than its bounds, and the colliders of their
+    // own that were in it when it was searched or moved into it since: the broadphase is searched
+    // again only once the trigger's bounds leave it.
+    bool nearbyKnown = false;
+    btVector3 looseMin{0, 0, 0};
+    btVector3 looseMax{0, 0, 0};
+    std::vector<ColliderRecord*> nearby;
     bool reportedProblem = false;
 };
 
@@ -183,7 +190,13 @@ struct BulletWorld {
     std::vector<detail::ColliderRecord*> OverlappingUnmoved(
         detail::ColliderRecord& trigger,
         const std::function<bool(const detail::ColliderRecord&)>& consider);
-    // The colliders moved since the triggers' last step, in no order, each at least once.
+    // What a trigger that moved since its last step overlaps now: the colliders in its loose box
+    // (searched again once it left it), and the bodies' parts near it.
+    std::vector<detail::ColliderRecord*> OverlappingNearby(
+        detail::ColliderRecord& trigger,
+        const std::function<bool(const detail::ColliderRecord&)>& consider);
+    // The colliders moved since the triggers' last step, in no order, each at least once; called
+    // once a collision object stands where it moved to.
     void MarkMoved(detail::ColliderRecord& record);
     std::vector<detail::Contact> FindContacts();
 
@@ -219,6 +232,15 @@ struct BulletWorld {
     std::vector<std::unique_ptr<detail::ColliderRecord>> colliders;  // in the order they were made
     std::vector<std::unique_ptr<detail::BodyRecord>> bodies;
     std::unordered_map<const GameObject*, detail::BodyRecord*> bodyByObject;
+    // The colliders on each transform, by the transform's registry slot: a transform reported as
+    // moved leads straight to what it carries, with no search of its object's components.
+    struct CollidersOnTransform {
+        uint32_t generation = 0;
+        std::vector<detail::ColliderRecord*> records;
+    };
+    std::vector<CollidersOnTransform> collidersBySlot;
+    void ListOnTransform(detail::ColliderRecord& record);
+    void UnlistOnTransform(const detail::ColliderRecord& record);
     // Shapes replaced since the last step; a compound may still point at them until it is rebuilt.
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
     std::vector<std::unique_ptr<btCompoundShape>> retiredCompounds;
@@ -226,6 +248,17 @@ struct BulletWorld {
     // Counts every move or change of shape of a collider's own collision object.
     uint64_t changes = 0;
     std::vector<detail::ColliderRecord*> movedSinceTriggers;
+    // The bounds of the bodies with solid parts, taken after the step for the triggers to meet.
+    struct BodyBounds {
+        detail::BodyRecord* body;
+        btVector3 min;
+        btVector3 max;
+    };
+    std::vector<BodyBounds> bodyBounds;
+    // The parts of the bodies near a trigger of its own that it overlaps.
+    void AddNearBodyParts(const detail::ColliderRecord& trigger,
+                          const std::function<bool(const detail::ColliderRecord&)>& consider,
+                          std::vector<detail::ColliderRecord*>& overlapping) const;
     // Records were freed, or objects changed parents (which decides who may pair), since the
     // triggers' last step: each tests everything near it again.
     bool triggersTestAll = true;
@@ -243,6 +276,13 @@ struct BulletWorld {
     uint64_t shapesReadAt = 0;
     detail::ContactEvents events;
 };
+
+// Whether two convex shapes overlap by more than kOverlapDepth: from their geometry where the
+// pair allows (world_overlaps.cpp), else by GJK.
+bool ShapesOverlap(const btConvexShape& a, const btTransform& aPose, const btConvexShape& b,
+                   const btTransform& bPose);
+bool GjkShapesOverlap(const btConvexShape& a, const btTransform& aPose, const btConvexShape& b,
+                      const btTransform& bPose);
 
 // A Bullet shape for a collider's scaled shape, centred on the shape's own centre.
 std::unique_ptr<btCollisionShape> MakeShape(const ScaledShape& shape);

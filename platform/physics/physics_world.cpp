@@ -73,6 +73,14 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
         hierarchyAtTriggers = Transform::hierarchyChanges();
         triggersTestAll = true;
     }
+    bodyBounds.clear();
+    for (const auto& body : bodies) {
+        if (!body->rigidbody || !body->inWorld || body->children.empty())
+            continue;
+        BodyBounds& near = bodyBounds.emplace_back(BodyBounds{body.get(), {}, {}});
+        body->body->getCollisionShape()->getAabb(body->body->getWorldTransform(), near.min,
+                                                 near.max);
+    }
     std::sort(movedSinceTriggers.begin(), movedSinceTriggers.end());
     movedSinceTriggers.erase(std::unique(movedSinceTriggers.begin(), movedSinceTriggers.end()),
                              movedSinceTriggers.end());
@@ -89,10 +97,14 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
         const auto& shape = *static_cast<const btConvexShape*>(record->shape.get());
         const bool unmoved =
             !triggersTestAll && record->overlapsAt != 0 && record->movedAt <= record->overlapsAt;
-        const std::vector<ColliderRecord*> found =
-            unmoved
-                ? OverlappingUnmoved(*record, consider)
-                : Overlapping(shape, record->object->getWorldTransform(), consider, record.get());
+        std::vector<ColliderRecord*> found;
+        if (unmoved) {
+            found = OverlappingUnmoved(*record, consider);
+        } else if (record->movedAt > record->overlapsAt) {
+            found = OverlappingNearby(*record, consider);
+        } else {
+            found = Overlapping(shape, record->object->getWorldTransform(), consider, record.get());
+        }
         record->lastOverlaps.clear();
         for (ColliderRecord* other : found) {
             pairs.push_back(
@@ -180,6 +192,7 @@ void PhysicsWorld::Register(Collider& collider) {
     collider.record_ = record.get();
     collider.world_ = this;
     collider.transform().CountColliders(1);
+    impl_->ListOnTransform(*record);
     impl_->colliders.push_back(std::move(record));
     impl_->structureChanged = true;
 }
@@ -267,6 +280,29 @@ void PhysicsWorld::FixedStep(float dt) {
     impl.sendingCalls = true;
     impl.events.Step(std::move(triggers), std::move(contacts));
     impl.sendingCalls = false;
+}
+
+bool PhysicsWorld::OverlapsBox(const Collider& collider, const Vec3& center,
+                               const Vec3& halfExtents, const Quat& rotation,
+                               const QueryFilter& filter) {
+    impl_->SyncIfStale();
+    const ColliderRecord* record = collider.record_;
+    if (!record || collider.world_ != this || !impl_->Accepts(*record, filter))
+        return false;
+    btTransform shapePose;
+    if (record->placement == Placement::Own) {
+        shapePose = record->object->getWorldTransform();
+    } else if (record->placement == Placement::Child && record->body->inWorld &&
+               record->body->compound && record->childIndex >= 0) {
+        shapePose = record->body->body->getWorldTransform() *
+                    record->body->compound->getChildTransform(record->childIndex);
+    } else {
+        return false;
+    }
+    std::unique_ptr<btBoxShape> box = detail::MakeBox(halfExtents);
+    const btTransform pose(detail::ToBullet(glm::normalize(rotation)), detail::ToBullet(center));
+    return detail::ShapesOverlap(
+        *box, pose, *static_cast<const btConvexShape*>(record->shape.get()), shapePose);
 }
 
 int PhysicsWorld::activeColliderCount() const {

@@ -61,6 +61,10 @@ class PhysicsWorld final : public EngineSystem {
                                       const Quat& rotation, const QueryFilter& filter);
     std::vector<Collider*> OverlapSphere(const Vec3& center, float radius,
                                          const QueryFilter& filter);
+    // Whether OverlapBox with the same box and filter would find this collider: for a caller
+    // that cares about a few colliders it knows, not everything in the box.
+    bool OverlapsBox(const Collider& collider, const Vec3& center, const Vec3& halfExtents,
+                     const Quat& rotation, const QueryFilter& filter);
 
     // Colliders and bodies taking part in the simulation right now.
     int activeColliderCount() const;

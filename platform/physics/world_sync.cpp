@@ -103,14 +103,13 @@ void detail::BulletWorld::SyncMoved() {
         return;
     std::vector<ColliderRecord*> moved;
     for (ObjectId id : Transform::TakeMovedWithColliders()) {
-        auto* transform = dynamic_cast<Transform*>(FindObjectById(id));
-        if (!transform)
+        // A transform freed since it moved took its colliders with it; its slot's generation moved
+        // on.
+        if (id.slot >= collidersBySlot.size() ||
+            collidersBySlot[id.slot].generation != id.generation)
             continue;
-        for (const auto& component : transform->gameObject().components()) {
-            auto* collider = dynamic_cast<Collider*>(component.get());
-            if (collider && collider->record_ && collider->world_)
-                moved.push_back(collider->record_);
-        }
+        const auto& records = collidersBySlot[id.slot].records;
+        moved.insert(moved.end(), records.begin(), records.end());
     }
     // In the order the colliders were made, as a whole sync takes them.
     std::sort(moved.begin(), moved.end(), [](const ColliderRecord* a, const ColliderRecord* b) {
@@ -138,6 +137,10 @@ void detail::BulletWorld::Sync() {
     if (holes) {
         movedSinceTriggers.clear();
         triggersTestAll = true;
+        for (auto& record : colliders) {
+            record->nearbyKnown = false;
+            record->nearby.clear();
+        }
         std::erase_if(colliders, [](const auto& record) { return record->collider == nullptr; });
         std::erase_if(bodies, [](const auto& record) { return record->rigidbody == nullptr; });
         holes = false;
@@ -257,8 +260,8 @@ void detail::BulletWorld::PlaceCollider(ColliderRecord& record) {
                              (trigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     record.pose = ShapePose(collider.transform(), record.offset);
     record.poseAt = now;
-    MarkMoved(record);
     object.setWorldTransform(ToBullet(record.pose));
+    MarkMoved(record);
     // Triggers never pair inside Bullet: the world tests them itself after each step.
     world.addCollisionObject(&object, trigger ? kTriggerGroup : kStaticGroup,
                              trigger ? 0 : (btBroadphaseProxy::AllFilter ^ kStaticGroup));
@@ -277,11 +280,14 @@ void detail::BulletWorld::Detach(ColliderRecord& record) {
     }
     record.placement = Placement::None;
     record.childIndex = -1;
+    // What moved while it was out went by unseen: once back it searches round itself afresh.
+    record.nearbyKnown = false;
 }
 
 void detail::BulletWorld::MarkMoved(ColliderRecord& record) {
     record.movedAt = ++changes;
     movedSinceTriggers.push_back(&record);
+    record.shape->getAabb(record.object->getWorldTransform(), record.boundsMin, record.boundsMax);
 }
 
 void detail::BulletWorld::SyncOwnPose(ColliderRecord& record) {
@@ -293,11 +299,18 @@ void detail::BulletWorld::SyncOwnPose(ColliderRecord& record) {
     if (pose == record.pose)
         return;
     record.pose = pose;
-    MarkMoved(record);
     record.object->setWorldTransform(ToBullet(pose));
+    MarkMoved(record);
+    if (record.trigger) {
+        // The broadphase looks for the pairs a moved box makes at once; a trigger makes none (its
+        // mask is empty), so that search is skipped, and its box is moved in the tree as before.
+        broadphase.m_deferedcollide = true;
+        world.updateSingleAabb(record.object.get());
+        broadphase.m_deferedcollide = false;
+        return;
+    }
     world.updateSingleAabb(record.object.get());
-    if (!record.trigger)
-        WakeBodiesNear(*record.object);
+    WakeBodiesNear(*record.object);
 }
 
 // A static collider moved by hand (a car on its route) must wake the bodies it reaches, or a
@@ -505,10 +518,29 @@ void detail::BulletWorld::ResyncTriggersOnBodies() {
     }
 }
 
+void detail::BulletWorld::ListOnTransform(ColliderRecord& record) {
+    const ObjectId id = record.collider->transform().id();
+    if (id.slot >= collidersBySlot.size())
+        collidersBySlot.resize(id.slot + 1);
+    CollidersOnTransform& entry = collidersBySlot[id.slot];
+    if (entry.generation != id.generation) {
+        entry.generation = id.generation;
+        entry.records.clear();
+    }
+    entry.records.push_back(&record);
+}
+
+void detail::BulletWorld::UnlistOnTransform(const ColliderRecord& record) {
+    const ObjectId id = record.collider->transform().id();
+    if (id.slot < collidersBySlot.size() && collidersBySlot[id.slot].generation == id.generation)
+        std::erase(collidersBySlot[id.slot].records, &record);
+}
+
 void detail::BulletWorld::RemoveCollider(Collider& collider, bool sendExits) {
     ColliderRecord* record = collider.record_;
     if (!record)
         return;
+    UnlistOnTransform(*record);
     collider.transform().CountColliders(-1);
     if (sendExits) {
         const bool wasSending = sendingCalls;

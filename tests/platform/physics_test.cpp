@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -255,6 +256,38 @@ TEST_F(PhysicsTriggerTest, a_standing_zone_hears_what_reaches_it_without_moving)
     EXPECT_FALSE(bayHeard->outOfOrder);
 }
 
+// A sensor creeping forward (a car inching up its queue) is tested against what was near it when
+// it last looked round and what moved since; what came into its way and then stood still, or
+// came while the sensor was switched off, must still be met.
+TEST_F(PhysicsTriggerTest, a_creeping_sensor_meets_what_came_into_its_way_and_stood) {
+    Mover& mover = *car->gameObject().GetComponent<Mover>();
+    mover.velocity = {1, 0, 0};  // 2 cm a step
+    BoxCollider& crate = box("Crate", {-30, 0, 0}, {0.2f, 0.2f, 0.2f});
+    BoxCollider& can = box("Can", {-40, 0, 0}, {0.2f, 0.2f, 0.2f});
+    // Ahead of the sensor's front face by `gap`.
+    auto putAhead = [&](BoxCollider& thing, float gap) {
+        thing.transform().setPosition(sensor->transform().position() + Vec3(0.6f + gap, 0, 0));
+    };
+    runFrames(5);
+
+    putAhead(crate, 0.2f);
+    runFrames(2);
+    EXPECT_TRUE(sensorHeard->lines.empty()) << "not reached yet";
+    runFrames(20);  // 33 cm on: well into it
+    EXPECT_EQ(sensorHeard->lines, (Lines{"enter Crate"})) << "a crate that stood in its way";
+
+    mover.velocity = Vec3(0);
+    sensor->setEnabled(false);
+    runFrames(2);
+    putAhead(can, -0.1f);  // into where the sensor stands
+    runFrames(2);
+    sensor->setEnabled(true);
+    runFrames(2);
+    EXPECT_EQ(sensorHeard->lines, (Lines{"enter Crate", "exit Crate", "enter Crate", "enter Can"}))
+        << "a can put there while the sensor was off";
+    EXPECT_FALSE(sensorHeard->outOfOrder);
+}
+
 // A despawn zone: whatever enters it is destroyed, and a marker is dropped in its place.
 class Despawner : public Behaviour {
   public:
@@ -480,12 +513,15 @@ TEST_F(PhysicsTest, a_box_overlap_finds_exactly_what_the_turned_box_covers) {
     // A long thin query box turned 45° about y, along the line x = z.
     BoxCollider& onDiagonal = box("OnDiagonal", {1.5f, 0, 1.5f}, Vec3(0.5f));
     BoxCollider& inCorner = box("InCorner", {1.8f, 0, -1.8f}, Vec3(0.5f));  // in its bounds only
-    box("FarAway", {10, 0, 10}, Vec3(0.5f));
+    BoxCollider& farAway = box("FarAway", {10, 0, 10}, Vec3(0.5f));
+    BoxCollider& switchedOff = box("SwitchedOff", {0.5f, 0, 0.5f}, Vec3(0.5f));
+    switchedOff.setEnabled(false);
     BoxCollider& zone = trigger("ZoneOnDiagonal", {-1.5f, 0, -1.5f}, Vec3(0.5f));
     GameObject& crate = make("Crate");
-    crate.transform().setPosition({-0.5f, 0, -0.5f});
+    // The body stands off the diagonal; its part stands on it.
+    crate.transform().setPosition({-2.5f, 0, -0.5f});
     crate.AddComponent<Rigidbody>().useGravity = false;
-    BoxCollider& crateSide = box("CrateSide", {0.3f, 0, 0}, Vec3(0.4f), &crate.transform());
+    BoxCollider& crateSide = box("CrateSide", {2.0f, 0, 0}, Vec3(0.4f), &crate.transform());
     runFrames(1);
 
     const Quat turned = QuatFromEuler({0, 45, 0});
@@ -500,6 +536,74 @@ TEST_F(PhysicsTest, a_box_overlap_finds_exactly_what_the_turned_box_covers) {
                                   QueryTriggerInteraction::Ignore),
               (std::vector<Collider*>{&onDiagonal, &inCorner, &crateSide}));
     EXPECT_EQ(Physics::OverlapSphere({1.5f, 0, 1.5f}, 0.5f), (std::vector<Collider*>{&onDiagonal}));
+
+    // Asked of one collider at a time, the same answers.
+    struct Query {
+        Vec3 half;
+        Quat rotation;
+        QueryTriggerInteraction triggers;
+    };
+    const std::vector<Query> queries = {
+        {half, turned, QueryTriggerInteraction::Ignore},
+        {half, turned, QueryTriggerInteraction::UseGlobal},
+        {wide, Quat(1, 0, 0, 0), QueryTriggerInteraction::Ignore},
+    };
+    for (const Query& q : queries) {
+        const QueryFilter filter{Physics::AllLayers, q.triggers};
+        const std::vector<Collider*> found =
+            Physics::OverlapBox(Vec3(0), q.half, q.rotation, Physics::AllLayers, q.triggers);
+        for (Collider* one : std::vector<Collider*>{&onDiagonal, &inCorner, &farAway, &switchedOff,
+                                                    &zone, &crateSide}) {
+            const bool inFound = std::find(found.begin(), found.end(), one) != found.end();
+            EXPECT_EQ(world().OverlapsBox(*one, Vec3(0), q.half, q.rotation, filter), inFound)
+                << one->gameObject().name() << " in a box of half size " << q.half.x << ", "
+                << q.half.z;
+        }
+    }
+}
+
+// Capsules and spheres meet queries by their round surfaces: touching is not overlapping, a
+// couple of millimetres in is. Each capsule lies along its own axis.
+TEST_F(PhysicsTest, queries_meet_capsules_along_each_axis_and_spheres_by_their_round_surfaces) {
+    struct Case {
+        std::string what;
+        Vec3 probe;  // where a sphere of 0.5 is asked about, from the shape's centre
+        bool found;
+    };
+    for (int axis = 0; axis < 3; ++axis) {
+        Vec3 along(0);
+        along[axis] = 1;
+        const Vec3 across = axis == 1 ? Vec3(1, 0, 0) : Vec3(0, 1, 0);
+        GameObject& pole = make("Pole" + std::to_string(axis));
+        pole.transform().setPosition(Vec3(0, 0, 10.0f * axis));
+        auto& capsule = pole.AddComponent<CapsuleCollider>();
+        capsule.radius = 0.25f;
+        capsule.height = 3;
+        capsule.direction = axis;
+        runFrames(1);
+        // The caps' centres stand 1.25 from the middle; the surface 0.25 further out.
+        const std::vector<Case> cases = {
+            {"touching its end", along * 2.0f, false},
+            {"sunk into its end", along * 1.997f, true},
+            {"touching its side", across * 0.75f + along, false},
+            {"sunk into its side", across * 0.747f + along, true},
+            {"off a cap's rim", glm::normalize(along + across) * 0.75f + along * 1.25f, false},
+        };
+        for (const Case& c : cases) {
+            const std::vector<Collider*> found =
+                Physics::OverlapSphere(pole.transform().position() + c.probe, 0.5f);
+            EXPECT_EQ(!found.empty(), c.found) << c.what << ", axis " << axis;
+        }
+        Destroy(pole);
+        runFrames(1);
+    }
+    GameObject& ball = make("Ball");
+    ball.AddComponent<SphereCollider>().radius = 0.5f;
+    runFrames(1);
+    EXPECT_FALSE(Physics::OverlapBox({0, 0, 0.998f}, Vec3(0.5f)).empty()) << "into the ball";
+    EXPECT_TRUE(Physics::OverlapBox({0, 0, 1.0f}, Vec3(0.5f)).empty()) << "face on the ball";
+    EXPECT_TRUE(Physics::OverlapBox({0.85f, 0.85f, 0}, Vec3(0.5f)).empty())
+        << "a box's rounded edge beside the ball";
 }
 
 TEST_F(PhysicsTest, bounds_cover_the_turned_and_scaled_shape) {
