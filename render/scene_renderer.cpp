@@ -300,8 +300,11 @@ void SceneRenderer::DrawCasters(std::vector<const Item*>& casters) {
 void SceneRenderer::SetLighting(const Camera& camera, const Mat4& viewProjection) {
     lit_.Use();
     glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-    glUniformMatrix4fv(lit_.Uniform("uShadowViewProjection"), 1, GL_FALSE,
-                       &shadowViewProjection_[0][0]);
+    // Clip space's -1..1 to the map's 0..1.
+    const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+    const Mat4 shadowTexture = toTexture * shadowViewProjection_;
+    glUniformMatrix4fv(lit_.Uniform("uShadowTexture"), 1, GL_FALSE, &shadowTexture[0][0]);
+    glUniform2f(lit_.Uniform("uShadowHalfTexel"), 0.5f / kShadowMapSize, 0.5f / kShadowMapSize);
     Light* sun = Light::Sun();
     Vec3 direction = sun ? glm::normalize(sun->direction()) : Vec3(0, -1, 0);
     Vec3 color(0);
