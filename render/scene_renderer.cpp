@@ -114,6 +114,8 @@ bool SceneRenderer::Init() {
     glGenBuffers(1, &instanceBuffer_);
 
     shadowMaps_.Init(kShadowMapSize);
+    if (!insetPainter_.Init())
+        return false;
 
     lit_.Use();
     glUniform1i(lit_.Uniform("uTexture"), 0);
@@ -578,7 +580,7 @@ void SceneRenderer::Draw(int framebufferWidth, int framebufferHeight,
             DrawCamera(*camera, {0, 0, viewport.width, viewport.height}, afterCamera);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
         }
-        inset->CopyTo(viewport.x, viewport.y);
+        inset->CopyTo(insetPainter_, viewport.x, viewport.y);
     }
     DrawMovingShadowsForLater();
     glBindVertexArray(0);

@@ -139,6 +139,7 @@ class SceneRenderer {
     Mat4 shadowViewProjection_{1};
 
     // The corner views (the minimap), each drawn every few frames.
+    InsetPainter insetPainter_;
     std::unordered_map<const Camera*, std::unique_ptr<InsetView>> insets_;
     std::vector<Item> items_;
     std::vector<float> records_;
