@@ -81,13 +81,21 @@ float Sunlit(float diffuse) {
 }
 
 void main() {
+#if RS_TEXTURED
     vec4 base = vColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+#else
+    vec4 base = vColor;
+#endif
     vec3 shade = base.rgb;
     if (vEmission.a < 0.5) {
         vec3 normal = normalize(vNormal);
         vec3 toLight = -uLightDirection;
         float diffuse = max(dot(normal, toLight), 0.0);
+#if RS_SHADOWED
         float sun = diffuse > 0.0 ? Sunlit(diffuse) : 1.0;
+#else
+        float sun = 1.0;
+#endif
         vec3 toEye = normalize(uCameraPosition - vWorldPosition);
         float shine = diffuse > 0.0 ? pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 32.0) : 0.0;
         shade = base.rgb * (uAmbient + uLightColor * diffuse * sun) + uLightColor * shine * 0.15 * sun;
