@@ -97,7 +97,13 @@ void main() {
         float sun = 1.0;
 #endif
         vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-        float shine = diffuse > 0.0 ? pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 32.0) : 0.0;
+        // The 32nd power by five squarings: a software GL's pow is a logarithm and an exponential.
+        float shine = max(dot(normal, normalize(toLight + toEye)), 0.0);
+        shine *= shine;
+        shine *= shine;
+        shine *= shine;
+        shine *= shine;
+        shine = diffuse > 0.0 ? shine * shine : 0.0;
         shade = base.rgb * (uAmbient + uLightColor * diffuse * sun) + uLightColor * shine * 0.15 * sun;
     }
     fragColor = vec4(shade + vEmission.rgb, base.a);
