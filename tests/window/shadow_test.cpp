@@ -42,18 +42,23 @@ class MoveSteadily final : public Behaviour {
     }
 };
 
-template <typename Motion>
-void BuildShadowScene() {
+// The sun at 60 degrees, and the main camera looking straight down from `height`.
+void AddSunAndCameraAbove(float height, float orthographicSize) {
     GameObject& sun = GameObject::Create("Sun");
     sun.transform().setEulerAngles({60, 0, 0});
     sun.AddComponent<Light>();
     GameObject& eye = GameObject::Create("Main Camera");
     eye.setTag("MainCamera");
-    eye.transform().setPosition({0, 12, 0});
+    eye.transform().setPosition({0, height, 0});
     eye.transform().setEulerAngles({90, 0, 0});
     auto& camera = eye.AddComponent<Camera>();
     camera.orthographic = true;
-    camera.orthographicSize = 8;
+    camera.orthographicSize = orthographicSize;
+}
+
+template <typename Motion>
+void BuildShadowScene() {
+    AddSunAndCameraAbove(12, 8);
     GameObject& floor = CreatePrimitive(PrimitiveType::Plane, "Floor");
     floor.transform().setLocalScale({4, 1, 4});
     GameObject& box = CreatePrimitive(PrimitiveType::Box, "Caster");
@@ -121,16 +126,7 @@ TEST(ShadowTest, should_keep_the_shadow_of_a_caster_moving_every_frame_under_it)
 // drawn without looking the map up at all, and must still look as lit as a
 // shape in the open inside it.
 void BuildReachScene(Scene&) {
-    GameObject& sun = GameObject::Create("Sun");
-    sun.transform().setEulerAngles({60, 0, 0});
-    sun.AddComponent<Light>();
-    GameObject& eye = GameObject::Create("Main Camera");
-    eye.setTag("MainCamera");
-    eye.transform().setPosition({0, 50, 0});
-    eye.transform().setEulerAngles({90, 0, 0});
-    auto& camera = eye.AddComponent<Camera>();
-    camera.orthographic = true;
-    camera.orthographicSize = 60;
+    AddSunAndCameraAbove(50, 60);
     for (auto [name, x] : {std::pair{"Near", 0.0f}, std::pair{"Beyond", 90.0f}}) {
         GameObject& box = CreatePrimitive(PrimitiveType::Box, name);
         box.transform().setPosition({x, 1, 0});
