@@ -1,6 +1,61 @@
 #include "render/inset_view.h"
 
 namespace rs {
+namespace {
+
+// Two triangles over the whole viewport, made from the vertex number alone.
+constexpr const char* kPaintVertex = R"(
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kPaintFragment = R"(
+uniform sampler2D uPicture;
+uniform ivec2 uOrigin;
+out vec4 fragColor;
+void main() { fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy) - uOrigin, 0); }
+)";
+
+}  // namespace
+
+InsetPainter::~InsetPainter() {
+    if (vertexArray_)
+        glDeleteVertexArrays(1, &vertexArray_);
+}
+
+bool InsetPainter::Init() {
+    if (!program_.Build("inset", kPaintVertex, kPaintFragment))
+        return false;
+    program_.Use();
+    glUniform1i(program_.Uniform("uPicture"), 0);
+    origin_ = program_.Uniform("uOrigin");
+    glGenVertexArrays(1, &vertexArray_);
+    return true;
+}
+
+void InsetPainter::Paint(GLuint picture, int x, int y, int width, int height) const {
+    GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
+    GLboolean blend = glIsEnabled(GL_BLEND);
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(x, y, width, height);
+    program_.Use();
+    glUniform2i(origin_, x, y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glBindVertexArray(vertexArray_);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (depthTest)
+        glEnable(GL_DEPTH_TEST);
+    if (blend)
+        glEnable(GL_BLEND);
+}
 
 InsetView::~InsetView() {
     Release();
@@ -10,7 +65,7 @@ void InsetView::Release() {
     if (framebuffer_)
         glDeleteFramebuffers(1, &framebuffer_);
     if (color_)
-        glDeleteRenderbuffers(1, &color_);
+        glDeleteTextures(1, &color_);
     if (depthStencil_)
         glDeleteRenderbuffers(1, &depthStencil_);
     framebuffer_ = color_ = depthStencil_ = 0;
@@ -21,15 +76,18 @@ bool InsetView::Begin(int width, int height) {
     const bool resized = width != width_ || height != height_;
     if (resized) {
         Release();
-        glGenRenderbuffers(1, &color_);
-        glBindRenderbuffer(GL_RENDERBUFFER, color_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glGenTextures(1, &color_);
+        glBindTexture(GL_TEXTURE_2D, color_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glGenRenderbuffers(1, &depthStencil_);
         glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
         glGenFramebuffers(1, &framebuffer_);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                   depthStencil_);
         width_ = width;
@@ -42,14 +100,8 @@ bool InsetView::Begin(int width, int height) {
     return draw;
 }
 
-void InsetView::CopyTo(int x, int y) const {
-    GLint screen = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, width_, height_, x, y, x + width_, y + height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(screen));
+void InsetView::CopyTo(const InsetPainter& painter, int x, int y) const {
+    painter.Paint(color_, x, y, width_, height_);
 }
 
 }  // namespace rs

@@ -1,12 +1,40 @@
 #pragma once
 // A camera drawn into a corner of the screen (the minimap) is drawn into a
-// picture of its own only every few frames, and that picture is copied into
-// its corner every frame: what it shows moves slowly, and a copy costs a
+// picture of its own only every few frames, and that picture is put into its
+// corner every frame: what it shows moves slowly, and putting it there costs a
 // fraction of drawing the station again.
+//
+// It is put there by drawing it, not by a framebuffer blit: a software GL
+// does a blit as a copy in memory, which must first wait for the whole
+// picture drawn so far to be finished; a draw just queues behind it, so the
+// rest of the frame (the interface) is handed over while the station is still
+// being drawn.
 
 #include <epoxy/gl.h>
 
+#include "render/gl_program.h"
+
 namespace rs {
+
+// The program and vertex array that put an inset's picture on the screen,
+// shared by every inset.
+class InsetPainter {
+  public:
+    InsetPainter() = default;
+    ~InsetPainter();
+    InsetPainter(const InsetPainter&) = delete;
+    InsetPainter& operator=(const InsetPainter&) = delete;
+
+    bool Init();
+    // Draws `picture` (width x height texels) texel for texel at (x, y) of the
+    // bound framebuffer.
+    void Paint(GLuint picture, int x, int y, int width, int height) const;
+
+  private:
+    GlProgram program_;
+    GLint origin_ = -1;
+    GLuint vertexArray_ = 0;
+};
 
 class InsetView {
   public:
@@ -20,14 +48,14 @@ class InsetView {
     // Whether the picture must be drawn again this frame (every kDrawEvery-th
     // frame, and whenever its size changed); if so, binds it for drawing.
     bool Begin(int width, int height);
-    // Copies the picture into the bound screen's rectangle at (x, y).
-    void CopyTo(int x, int y) const;
+    // Puts the picture into the bound screen's rectangle at (x, y).
+    void CopyTo(const InsetPainter& painter, int x, int y) const;
 
   private:
     void Release();
 
     GLuint framebuffer_ = 0;
-    GLuint color_ = 0;
+    GLuint color_ = 0;  // a texture
     GLuint depthStencil_ = 0;
     int width_ = 0, height_ = 0;
     int frame_ = 0;

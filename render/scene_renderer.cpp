@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -31,6 +32,8 @@ constexpr float kShadowFocusStep = 4;
 // normal before they are compared: a wall the sun grazes (the shop's fascia)
 // no longer shadows itself in stripes.
 constexpr float kShadowNormalOffsetTexels = 1.5f;
+constexpr float kShadowNormalOffset =
+    kShadowNormalOffsetTexels * 2 * kShadowRadius / SceneRenderer::kShadowMapSize;
 
 uint64_t PoseDigest(PrimitiveType mesh, const float* record) {
     return Digest(Digest(kDigestStart, &mesh, sizeof mesh), record, 16 * sizeof(float));
@@ -101,8 +104,20 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init() {
-    if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment) ||
-        !outline_.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment) ||
+    for (int textured = 0; textured < 2; ++textured) {
+        for (int shadowed = 0; shadowed < 2; ++shadowed) {
+            std::string fragment = "#define RS_TEXTURED " + std::to_string(textured) +
+                                   "\n#define RS_SHADOWED " + std::to_string(shadowed) + "\n" +
+                                   shaders::kLitFragment;
+            GlProgram& lit = lit_[textured][shadowed];
+            if (!lit.Build("lit", shaders::kLitVertex, fragment))
+                return false;
+            lit.Use();
+            glUniform1i(lit.Uniform("uTexture"), 0);
+            glUniform1i(lit.Uniform("uShadowMap"), 1);
+        }
+    }
+    if (!outline_.Build("outline", shaders::kOutlineVertex, shaders::kOutlineFragment) ||
         !shadow_.Build("shadow", shaders::kShadowVertex, shaders::kShadowFragment)) {
         return false;
     }
@@ -114,10 +129,9 @@ bool SceneRenderer::Init() {
     glGenBuffers(1, &instanceBuffer_);
 
     shadowMaps_.Init(kShadowMapSize);
+    if (!insetPainter_.Init())
+        return false;
 
-    lit_.Use();
-    glUniform1i(lit_.Uniform("uTexture"), 0);
-    glUniform1i(lit_.Uniform("uShadowMap"), 1);
     return true;
 }
 
@@ -139,6 +153,8 @@ void SceneRenderer::Gather() {
         item.texture = textures_.Get(material.texture);
         item.transparent = material.transparent;
         item.castShadows = renderer.castShadows && !material.transparent;
+        item.unlit = material.unlit;
+        item.receivesShadow = false;
         item.layer = renderer.gameObject().layer();
         Mat4 model = renderer.transform().localToWorldMatrix();
         item.mirrored = glm::determinant(glm::mat3(model)) < 0;
@@ -151,18 +167,20 @@ void SceneRenderer::Gather() {
 }
 
 void SceneRenderer::AppendBatches(const std::vector<const Item*>& items,
-                                  std::vector<Batch>& batches,
+                                  std::vector<Batch>& batches, Pass pass,
                                   std::optional<MeshDetail> detailForAll) {
     for (const Item* item : items) {
         const MeshDetail detail = detailForAll.value_or(item->detail);
+        const bool receivesShadow = pass == Pass::Lit && item->receivesShadow;
         Batch* last = batches.empty() ? nullptr : &batches.back();
         size_t index = records_.size() / kInstanceFloats;
         if (last && last->mesh == item->mesh && last->detail == detail &&
             last->texture == item->texture && last->mirrored == item->mirrored &&
-            last->first + last->count == index) {
+            last->receivesShadow == receivesShadow && last->first + last->count == index) {
             ++last->count;
         } else {
-            batches.push_back({item->mesh, detail, item->texture, item->mirrored, index, 1});
+            batches.push_back(
+                {item->mesh, detail, item->texture, item->mirrored, receivesShadow, index, 1});
         }
         records_.insert(records_.end(), item->record.begin(), item->record.end());
     }
@@ -175,8 +193,18 @@ void SceneRenderer::UploadRecords() {
                  records_.data(), GL_STREAM_DRAW);
 }
 
+const GlProgram& SceneRenderer::LitFor(const Batch& batch) {
+    return lit_[batch.texture != textures_.Get(nullptr)][batch.receivesShadow];
+}
+
 void SceneRenderer::DrawBatches(const std::vector<Batch>& batches) {
+    GLuint program = 0;
     for (const Batch& batch : batches) {
+        const GlProgram& lit = LitFor(batch);
+        if (lit.id() != program) {
+            lit.Use();
+            program = lit.id();
+        }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         glFrontFace(batch.mirrored ? GL_CW : GL_CCW);
@@ -219,6 +247,9 @@ void SceneRenderer::DrawShadowMap() {
     std::vector<const Item*> still, moving;
     casterMotion_.BeginFrame();
     for (Item& item : items_) {
+        // The lookups start a little off the surface, so the reach is as much wider.
+        item.receivesShadow =
+            !item.unlit && frustum.Touches(item.center, item.radius + kShadowNormalOffset);
         if (!item.castShadows)
             continue;
         const uint64_t pose = PoseDigest(item.mesh, item.record.data());
@@ -274,7 +305,7 @@ void SceneRenderer::DrawCasters(std::vector<const Item*>& casters) {
     records_.clear();
     std::vector<Batch> batches;
     // A shadow's outline hides the facets, and the map is drawn for every shape in reach.
-    AppendBatches(casters, batches, MeshDetail::Coarse);
+    AppendBatches(casters, batches, Pass::Plain, MeshDetail::Coarse);
     UploadRecords();
 
     glDisable(GL_SCISSOR_TEST);
@@ -298,10 +329,9 @@ void SceneRenderer::DrawCasters(std::vector<const Item*>& casters) {
 }
 
 void SceneRenderer::SetLighting(const Camera& camera, const Mat4& viewProjection) {
-    lit_.Use();
-    glUniformMatrix4fv(lit_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-    glUniformMatrix4fv(lit_.Uniform("uShadowViewProjection"), 1, GL_FALSE,
-                       &shadowViewProjection_[0][0]);
+    // Clip space's -1..1 to the map's 0..1.
+    const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
+    const Mat4 shadowTexture = toTexture * shadowViewProjection_;
     Light* sun = Light::Sun();
     Vec3 direction = sun ? glm::normalize(sun->direction()) : Vec3(0, -1, 0);
     Vec3 color(0);
@@ -309,13 +339,21 @@ void SceneRenderer::SetLighting(const Camera& camera, const Mat4& viewProjection
         color = Vec3(sun->color.r, sun->color.g, sun->color.b) * sun->intensity;
     const Color& ambient = RenderSettings::Current().ambientLight;
     Vec3 eye = camera.transform().position();
-    glUniform3f(lit_.Uniform("uLightDirection"), direction.x, direction.y, direction.z);
-    glUniform3f(lit_.Uniform("uLightColor"), color.x, color.y, color.z);
-    glUniform3f(lit_.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
-    glUniform3f(lit_.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
-    glUniform1f(lit_.Uniform("uShadowStrength"), shadowsOn_ ? 0.65f : 0.0f);
-    glUniform1f(lit_.Uniform("uShadowNormalOffset"),
-                kShadowNormalOffsetTexels * 2 * kShadowRadius / kShadowMapSize);
+    for (auto& variants : lit_) {
+        for (const GlProgram& lit : variants) {
+            lit.Use();
+            glUniformMatrix4fv(lit.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+            glUniformMatrix4fv(lit.Uniform("uShadowTexture"), 1, GL_FALSE, &shadowTexture[0][0]);
+            glUniform2f(lit.Uniform("uShadowHalfTexel"), 0.5f / kShadowMapSize,
+                        0.5f / kShadowMapSize);
+            glUniform3f(lit.Uniform("uLightDirection"), direction.x, direction.y, direction.z);
+            glUniform3f(lit.Uniform("uLightColor"), color.x, color.y, color.z);
+            glUniform3f(lit.Uniform("uAmbient"), ambient.r, ambient.g, ambient.b);
+            glUniform3f(lit.Uniform("uCameraPosition"), eye.x, eye.y, eye.z);
+            glUniform1f(lit.Uniform("uShadowStrength"), shadowsOn_ ? 0.65f : 0.0f);
+            glUniform1f(lit.Uniform("uShadowNormalOffset"), kShadowNormalOffset);
+        }
+    }
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_);
     glActiveTexture(GL_TEXTURE0);
@@ -362,8 +400,10 @@ void SceneRenderer::DrawLines(const Camera& camera, bool transparent) {
         std::array<float, kInstanceFloats> record;
         FillRecord(record.data(), Mat4(1), line.material);
         UseConstantInstance(record.data());
+        const GLuint texture = textures_.Get(line.material.texture);
+        lit_[texture != textures_.Get(nullptr)][!line.material.unlit].Use();
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(line.material.texture));
+        glBindTexture(GL_TEXTURE_2D, texture);
         lineMesh_.Draw(1);
         ++stats_.drawCalls;
     });
@@ -469,6 +509,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, const PixelViewport& viewpo
             return a->detail < b->detail;
         if (a->texture != b->texture)
             return a->texture < b->texture;
+        if (a->receivesShadow != b->receivesShadow)
+            return a->receivesShadow < b->receivesShadow;
         if (a->mirrored != b->mirrored)
             return a->mirrored < b->mirrored;
         // Near first, so the depth test skips the hidden parts of far shapes.
@@ -482,8 +524,8 @@ void SceneRenderer::DrawCamera(const Camera& camera, const PixelViewport& viewpo
 
     records_.clear();
     std::vector<Batch> solidBatches, seeThroughBatches;
-    AppendBatches(solid, solidBatches);
-    AppendBatches(farFirst, seeThroughBatches);
+    AppendBatches(solid, solidBatches, Pass::Lit);
+    AppendBatches(farFirst, seeThroughBatches, Pass::Lit);
     std::vector<OutlineGroup> outlines;
     GraphicsWorld::Current().outlines.ForEach([&](Outline& outline) {
         if (!outline.isShowing())
@@ -501,7 +543,7 @@ void SceneRenderer::DrawCamera(const Camera& camera, const PixelViewport& viewpo
         if (shapes.empty())
             return;
         OutlineGroup group{outline.color, outline.width, {}};
-        AppendBatches(shapes, group.batches);
+        AppendBatches(shapes, group.batches, Pass::Plain);
         outlines.push_back(std::move(group));
     });
     UploadRecords();
@@ -519,7 +561,6 @@ void SceneRenderer::DrawCamera(const Camera& camera, const PixelViewport& viewpo
 
     DrawOutlines(outlines, viewProjection, viewport.width, viewport.height);
 
-    lit_.Use();
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -575,7 +616,7 @@ void SceneRenderer::Draw(int framebufferWidth, int framebufferHeight,
             DrawCamera(*camera, {0, 0, viewport.width, viewport.height}, afterCamera);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
         }
-        inset->CopyTo(viewport.x, viewport.y);
+        inset->CopyTo(insetPainter_, viewport.x, viewport.y);
     }
     DrawMovingShadowsForLater();
     glBindVertexArray(0);

@@ -79,6 +79,9 @@ class SceneRenderer {
         bool transparent;
         bool mirrored;  // a negative scale turns the winding around
         bool castShadows;
+        bool unlit;
+        // Within the sun's shadow map, so its pixels look the map up.
+        bool receivesShadow;
         int layer;
         Vec3 center;
         float radius;
@@ -89,6 +92,7 @@ class SceneRenderer {
         MeshDetail detail;
         GLuint texture;
         bool mirrored;
+        bool receivesShadow;  // for the lit pass; false in the others
         size_t first;
         int count;
     };
@@ -109,9 +113,11 @@ class SceneRenderer {
     void DrawCamera(const Camera& camera, const PixelViewport& viewport,
                     const AfterCamera& afterCamera);
     // Appends the records of `items` in order and groups runs of one shape and
-    // picture, each drawn at its own detail or at `detailForAll`.
+    // picture, each drawn at its own detail or at `detailForAll`; for the lit
+    // pass, runs are also split where the shadow lookups start or stop.
+    enum class Pass { Lit, Plain };
     void AppendBatches(const std::vector<const Item*>& items, std::vector<Batch>& batches,
-                       std::optional<MeshDetail> detailForAll = std::nullopt);
+                       Pass pass, std::optional<MeshDetail> detailForAll = std::nullopt);
     void DrawBatches(const std::vector<Batch>& batches);
     void DrawLines(const Camera& camera, bool transparent);
     void DrawOutlines(const std::vector<OutlineGroup>& groups, const Mat4& viewProjection,
@@ -119,7 +125,11 @@ class SceneRenderer {
     void UploadRecords();
     void SetLighting(const Camera& camera, const Mat4& viewProjection);
 
-    GlProgram lit_;
+    // The lit pass's variants: [with a picture][with the shadow lookups].
+    // Pixels without either skip that work: a software GL runs both sides
+    // of a branch in a shader, so only a program without it saves it.
+    GlProgram lit_[2][2];
+    const GlProgram& LitFor(const Batch& batch);
     GlProgram outline_;
     GlProgram shadow_;
     const GlMesh& MeshFor(PrimitiveType type, MeshDetail detail) const;
@@ -139,6 +149,7 @@ class SceneRenderer {
     Mat4 shadowViewProjection_{1};
 
     // The corner views (the minimap), each drawn every few frames.
+    InsetPainter insetPainter_;
     std::unordered_map<const Camera*, std::unique_ptr<InsetView>> insets_;
     std::vector<Item> items_;
     std::vector<float> records_;

@@ -19,7 +19,8 @@ namespace rs::shaders {
 
 const char* const kLitVertex = RS_INSTANCE_INPUTS R"(
 uniform mat4 uViewProjection;
-uniform mat4 uShadowViewProjection;
+// World to the shadow map's texture coordinates and depth, all 0..1 inside it.
+uniform mat4 uShadowTexture;
 uniform float uShadowNormalOffset;
 out vec3 vWorldPosition;
 out vec3 vNormal;
@@ -28,7 +29,8 @@ out vec2 vUv;
 // them across every pixel.
 flat out vec4 vColor;
 flat out vec4 vEmission;
-out vec4 vShadowPosition;
+// The sun's view is orthographic: no division by w after interpolation.
+out vec3 vShadowPosition;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -39,7 +41,7 @@ void main() {
     vUv = aUv * aUvTransform.xy + aUvTransform.zw;
     vColor = aColor;
     vEmission = aEmission;
-    vShadowPosition = uShadowViewProjection * vec4(world.xyz + offset, 1.0);
+    vShadowPosition = (uShadowTexture * vec4(world.xyz + offset, 1.0)).xyz;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -50,9 +52,10 @@ in vec3 vNormal;
 in vec2 vUv;
 flat in vec4 vColor;
 flat in vec4 vEmission;
-in vec4 vShadowPosition;
+in vec3 vShadowPosition;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowHalfTexel;
 uniform float uShadowStrength;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -63,13 +66,13 @@ out vec4 fragColor;
 // 0 where the sun is blocked, 1 where it reaches. Four filtered lookups half a
 // texel apart, each a 2 x 2 average of compared depths, weigh a 3 x 3 patch:
 // edges fade over a texel or two instead of showing the map's steps.
-float Sunlit(vec3 normal) {
+float Sunlit(float diffuse) {
     if (uShadowStrength <= 0.0) return 1.0;
-    vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
+    vec3 p = vShadowPosition;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float slope = 1.0 - clamp(dot(normal, -uLightDirection), 0.0, 1.0);
+    float slope = 1.0 - min(diffuse, 1.0);
     float compared = p.z - (0.0004 + 0.0015 * slope);
-    vec2 half_texel = 0.5 / vec2(textureSize(uShadowMap, 0));
+    vec2 half_texel = uShadowHalfTexel;
     float lit = texture(uShadowMap, vec3(p.xy + vec2(-half_texel.x, -half_texel.y), compared)) +
                 texture(uShadowMap, vec3(p.xy + vec2(half_texel.x, -half_texel.y), compared)) +
                 texture(uShadowMap, vec3(p.xy + vec2(-half_texel.x, half_texel.y), compared)) +
@@ -78,15 +81,29 @@ float Sunlit(vec3 normal) {
 }
 
 void main() {
+#if RS_TEXTURED
     vec4 base = vColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y));
+#else
+    vec4 base = vColor;
+#endif
     vec3 shade = base.rgb;
     if (vEmission.a < 0.5) {
         vec3 normal = normalize(vNormal);
         vec3 toLight = -uLightDirection;
         float diffuse = max(dot(normal, toLight), 0.0);
-        float sun = diffuse > 0.0 ? Sunlit(normal) : 1.0;
+#if RS_SHADOWED
+        float sun = diffuse > 0.0 ? Sunlit(diffuse) : 1.0;
+#else
+        float sun = 1.0;
+#endif
         vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-        float shine = diffuse > 0.0 ? pow(max(dot(normal, normalize(toLight + toEye)), 0.0), 32.0) : 0.0;
+        // The 32nd power by five squarings: a software GL's pow is a logarithm and an exponential.
+        float shine = max(dot(normal, normalize(toLight + toEye)), 0.0);
+        shine *= shine;
+        shine *= shine;
+        shine *= shine;
+        shine *= shine;
+        shine = diffuse > 0.0 ? shine * shine : 0.0;
         shade = base.rgb * (uAmbient + uLightColor * diffuse * sun) + uLightColor * shine * 0.15 * sun;
     }
     fragColor = vec4(shade + vEmission.rgb, base.a);

@@ -16,6 +16,8 @@ inline constexpr int kEmission = 11;     // rgb glow, a = 1 for an unlit surface
 inline constexpr int kUvTransform = 12;  // tiling in xy, offset in zw
 
 extern const char* const kLitVertex;
+// Built in variants: RS_TEXTURED (0 or 1) for a surface with a picture,
+// RS_SHADOWED for one the sun's shadow map may reach.
 extern const char* const kLitFragment;
 extern const char* const kOutlineVertex;
 extern const char* const kOutlineFragment;

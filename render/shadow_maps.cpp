@@ -20,8 +20,11 @@ void ShadowMaps::Release(Target& target) {
 bool ShadowMaps::Make(Target& target) {
     glGenTextures(1, &target.texture);
     glBindTexture(GL_TEXTURE_2D, target.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    // Sixteen bits hold the sun's 200 m of depth to a few millimetres, far
+    // finer than the bias the lookups compare with; half the bytes of 24 bits
+    // to fetch at every lookup and to copy when the moving casters are drawn.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size_, size_, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
     // Compared depths filter linearly: each lookup is a smooth 2 x 2 average
     // of lit and shadowed, so an edge up close is a soft ramp, not steps.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

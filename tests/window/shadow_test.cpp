@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
@@ -41,18 +42,23 @@ class MoveSteadily final : public Behaviour {
     }
 };
 
-template <typename Motion>
-void BuildShadowScene() {
+// The sun at 60 degrees, and the main camera looking straight down from `height`.
+void AddSunAndCameraAbove(float height, float orthographicSize) {
     GameObject& sun = GameObject::Create("Sun");
     sun.transform().setEulerAngles({60, 0, 0});
     sun.AddComponent<Light>();
     GameObject& eye = GameObject::Create("Main Camera");
     eye.setTag("MainCamera");
-    eye.transform().setPosition({0, 12, 0});
+    eye.transform().setPosition({0, height, 0});
     eye.transform().setEulerAngles({90, 0, 0});
     auto& camera = eye.AddComponent<Camera>();
     camera.orthographic = true;
-    camera.orthographicSize = 8;
+    camera.orthographicSize = orthographicSize;
+}
+
+template <typename Motion>
+void BuildShadowScene() {
+    AddSunAndCameraAbove(12, 8);
     GameObject& floor = CreatePrimitive(PrimitiveType::Plane, "Floor");
     floor.transform().setLocalScale({4, 1, 4});
     GameObject& box = CreatePrimitive(PrimitiveType::Box, "Caster");
@@ -114,6 +120,37 @@ TEST(ShadowTest, should_keep_the_shadow_of_a_caster_moving_every_frame_under_it)
     ASSERT_GT(glm::distance(now, kFrom), 2.0f) << "the box should be on its way";
     EXPECT_LT(seen(ShadowOf(now)), seen(ShadowOf(kFrom)) * 0.8f)
         << "the shadow stayed behind, where the box set off";
+}
+
+// The sun's map covers some 30 m round the view's focus; a shape beyond it is
+// drawn without looking the map up at all, and must still look as lit as a
+// shape in the open inside it.
+void BuildReachScene(Scene&) {
+    AddSunAndCameraAbove(50, 60);
+    for (auto [name, x] : {std::pair{"Near", 0.0f}, std::pair{"Beyond", 90.0f}}) {
+        GameObject& box = CreatePrimitive(PrimitiveType::Box, name);
+        box.transform().setPosition({x, 1, 0});
+        box.transform().setLocalScale({6, 2, 6});
+        // Grey, so the sun's share is not lost where white would saturate.
+        box.GetComponent<MeshRenderer>()->material.color = Color(0.4f, 0.4f, 0.4f);
+    }
+}
+
+TEST(ShadowTest, should_light_a_shape_beyond_the_sun_map_as_one_in_the_open_inside_it) {
+    RS_SKIP_WITHOUT_DISPLAY();
+    testing::WindowRun run = testing::RunSceneInWindow(
+        [](SceneManager& scenes) { scenes.Register(0, "Reach", BuildReachScene); }, "Reach", 0.5);
+    ASSERT_EQ(run.exitCode, 0);
+    const Camera& camera = *Camera::main();
+    auto topOf = [&](const char* name) {
+        Vec3 at = camera.WorldToScreenPoint(GameObject::Find(name)->transform().position() +
+                                            Vec3(0, 1, 0));
+        return Brightness(testing::PixelAt(run.picture, at.x, at.y));
+    };
+    const float near = topOf("Near");
+    ASSERT_GT(near, 0.3f) << "the box in reach should be in the sun";
+    EXPECT_NEAR(topOf("Beyond"), near, near * 0.15f)
+        << "the box beyond the map should be lit like the one in reach";
 }
 
 TEST(CasterMotionTest, should_count_a_caster_as_moving_until_it_has_stood_still_long_enough) {
