@@ -103,7 +103,8 @@ void Engine::ForEachRunningBehaviour(unsigned skip, Fn&& fn) {
                        : skip == Behaviour::kSkipsLateUpdate ? lateUpdates_
                                                              : fixedUpdates_;
     for (; callees.seen < behaviours_.size(); ++callees.seen) {
-        if (behaviours_[callees.seen] && !(behaviours_[callees.seen]->skips_ & skip))
+        const Behaviour* behaviour = behaviours_[callees.seen].behaviour;
+        if (behaviour && !(behaviour->skips_ & skip))
             callees.slots.push_back(callees.seen);
     }
     // Behaviours added meanwhile are at the end and have not started: they are skipped. Those
@@ -111,11 +112,13 @@ void Engine::ForEachRunningBehaviour(unsigned skip, Fn&& fn) {
     size_t kept = 0;
     for (size_t i = 0; i < callees.slots.size(); ++i) {
         const size_t slot = callees.slots[i];
-        Behaviour* behaviour = behaviours_[slot];
-        if (!behaviour || (behaviour->skips_ & skip))
+        const BehaviourSlot& entry = behaviours_[slot];
+        if (!entry.behaviour)
             continue;
         callees.slots[kept++] = slot;
-        if (behaviour->started_ && behaviour->isActiveAndEnabled()) {
+        if (entry.running) {
+            // The call may add behaviours and so move the list: the behaviour itself stays.
+            Behaviour* behaviour = entry.behaviour;
             fn(*behaviour);
             if (behaviour->skips_ & skip)
                 --kept;
@@ -133,6 +136,7 @@ void Engine::StartPending() {
         if (!behaviour->isActiveAndEnabled() || behaviour->gameObject().destroyPending())
             continue;
         behaviour->started_ = true;
+        RunningChanged(*behaviour);
         behaviour->Start();
     }
     std::erase_if(pendingStart_, [](const Ref<Behaviour>& ref) {
@@ -157,7 +161,7 @@ void Engine::RunFixedSteps() {
 
 void Engine::RegisterBehaviour(Behaviour& behaviour) {
     behaviour.slot_ = behaviours_.size();
-    behaviours_.push_back(&behaviour);
+    behaviours_.push_back({&behaviour, false});
     WakeIfReady(behaviour);
 }
 
@@ -178,7 +182,14 @@ void Engine::WakeIfReady(Behaviour& behaviour) {
     EnabledChanged(behaviour);
 }
 
+void Engine::RunningChanged(Behaviour& behaviour) {
+    if (behaviour.slot_ < behaviours_.size() &&
+        behaviours_[behaviour.slot_].behaviour == &behaviour)
+        behaviours_[behaviour.slot_].running = behaviour.started_ && behaviour.isActiveAndEnabled();
+}
+
 void Engine::EnabledChanged(Behaviour& behaviour) {
+    RunningChanged(behaviour);
     if (!behaviour.awoken_)
         return;
     bool shouldRun = behaviour.enabled_ && behaviour.gameObject().activeInHierarchy() &&
@@ -203,6 +214,7 @@ void Engine::ActivationChanged(GameObject& object, bool nowActive) {
         auto* behaviour = components[i]->AsBehaviour();
         if (!behaviour)
             continue;
+        RunningChanged(*behaviour);
         if (nowActive && !behaviour->awoken_) {
             WakeIfReady(*behaviour);
             continue;
@@ -257,6 +269,10 @@ void Engine::MarkForDestroy(Object& target, double delay) {
     if (target.destroyPending_)
         return;
     target.destroyPending_ = true;
+    if (auto* component = dynamic_cast<Component*>(&target)) {
+        if (auto* behaviour = component->AsBehaviour())
+            RunningChanged(*behaviour);
+    }
     ForEachSystem([&](EngineSystem& system) { system.ObjectsChanged(target); });
     destroyQueue_.push_back(target.id());
 }
@@ -292,9 +308,9 @@ void Engine::FlushDestroyed() {
     }
 
     if (behaviourHoles_) {
-        std::erase(behaviours_, nullptr);
+        std::erase_if(behaviours_, [](const BehaviourSlot& entry) { return !entry.behaviour; });
         for (size_t i = 0; i < behaviours_.size(); ++i)
-            behaviours_[i]->slot_ = i;
+            behaviours_[i].behaviour->slot_ = i;
         behaviourHoles_ = false;
         for (Callees* callees : {&fixedUpdates_, &updates_, &lateUpdates_})
             *callees = {};
@@ -347,8 +363,9 @@ void Engine::DestroyComponentNow(Component& component) {
 
 void Engine::Retire(Behaviour& behaviour) {
     routines_.ForgetOwner(behaviour);
-    if (behaviour.slot_ < behaviours_.size() && behaviours_[behaviour.slot_] == &behaviour) {
-        behaviours_[behaviour.slot_] = nullptr;
+    if (behaviour.slot_ < behaviours_.size() &&
+        behaviours_[behaviour.slot_].behaviour == &behaviour) {
+        behaviours_[behaviour.slot_] = {nullptr, false};
         behaviourHoles_ = true;
     }
 }

@@ -134,7 +134,16 @@ class Engine {
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
     SceneManager scenes_;
 
-    std::vector<Behaviour*> behaviours_;
+    // Whether a behaviour takes its calls (started, enabled, on an active object, not being
+    // destroyed) is kept beside it and changed where one of those changes, so the frame's walk
+    // over hundreds of idle behaviours reads this list alone instead of each behaviour and its
+    // object.
+    struct BehaviourSlot {
+        Behaviour* behaviour;
+        bool running;
+    };
+    void RunningChanged(Behaviour& behaviour);
+    std::vector<BehaviourSlot> behaviours_;
     bool behaviourHoles_ = false;
     // Per call, the slots in behaviours_ of those that may take it; made again once the
     // list is compacted.
