@@ -122,9 +122,11 @@ void Transform::SetLocalRotationIfChanged(const Quat& rotation) {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    return Cached(worldMatrix_, [this] {
+        Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                     glm::scale(Mat4(1), localScale_);
+        return parent_ ? parent_->localToWorldMatrix() * local : local;
+    });
 }
 
 Mat4 Transform::worldToLocalMatrix() const {
@@ -132,15 +134,21 @@ Mat4 Transform::worldToLocalMatrix() const {
 }
 
 Vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_)
+        return localPosition_;
+    return Cached(worldPosition_, [this] { return parent_->TransformPoint(localPosition_); });
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_)
+        return localRotation_;
+    return Cached(worldRotation_, [this] { return parent_->rotation() * localRotation_; });
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (!parent_)
+        return localScale_;
+    return Cached(worldScale_, [this] { return parent_->lossyScale() * localScale_; });
 }
 
 void Transform::setPosition(const Vec3& world) {

@@ -130,6 +130,27 @@ class Transform final : public Component {
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
+
+    // The world pose as last worked out, each part with the worldChangedAt_ it was worked out
+    // at: while nothing at or above this transform moved, a read is a copy instead of a walk up
+    // the parents, and the same sums made again would give the same bits.
+    template <class T>
+    struct Worked {
+        T value;
+        uint64_t at = 0;
+    };
+    template <class T, class Work>
+    const T& Cached(Worked<T>& part, Work&& work) const {
+        if (part.at != worldChangedAt_) {
+            part.value = work();
+            part.at = worldChangedAt_;
+        }
+        return part.value;
+    }
+    mutable Worked<Vec3> worldPosition_;
+    mutable Worked<Quat> worldRotation_;
+    mutable Worked<Vec3> worldScale_;
+    mutable Worked<Mat4> worldMatrix_;
 };
 
 }  // namespace rs
