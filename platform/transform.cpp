@@ -56,6 +56,13 @@ void Transform::SetAsLastSibling() {
     SetSiblingIndex(parent_ ? parent_->childCount() : 0);
 }
 
+void Transform::AttachTo(Transform& parent) {
+    parent_ = &parent;
+    parent.children_.push_back(this);
+    for (Transform* above = parent_; above; above = above->parent_)
+        above->collidersHere_ += collidersHere_;
+}
+
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->parent_) {
         if (t == ancestor)
@@ -71,9 +78,17 @@ Transform* Transform::root() {
     return t;
 }
 
+void Transform::CountColliders(int change) {
+    colliders_ += change;
+    for (Transform* t = this; t; t = t->parent_)
+        t->collidersHere_ += change;
+}
+
 void Transform::DetachFromParent() {
     if (!parent_)
         return;
+    for (Transform* above = parent_; above; above = above->parent_)
+        above->collidersHere_ -= collidersHere_;
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
@@ -93,8 +108,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent) {
         // Objects live in the scene of their root.
         MoveToScene(gameObject(), newParent->gameObject().scene());
-        parent_ = newParent;
-        newParent->children_.push_back(this);
+        AttachTo(*newParent);
         ++hierarchyChanges_;
         Touch();
     }
