@@ -1,6 +1,8 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -97,34 +99,56 @@ void Engine::ForEachSystem(Fn&& fn) {
         fn(*systems_[i].second);
 }
 
+Engine::Callees& Engine::CalleesOf(unsigned skip) {
+    return skip == Behaviour::kSkipsUpdate       ? updates_
+           : skip == Behaviour::kSkipsLateUpdate ? lateUpdates_
+                                                 : fixedUpdates_;
+}
+
+void Engine::Join(Callees& callees, size_t next, std::optional<size_t> walkedUpTo) {
+    if (!walkedUpTo) {
+        // Before the walk, many at once after a scene's objects started: one merge.
+        std::sort(callees.joining.begin(), callees.joining.end());
+        const auto middle = callees.slots.insert(callees.slots.end(), callees.joining.begin(),
+                                                 callees.joining.end());
+        std::inplace_merge(callees.slots.begin(), middle, callees.slots.end());
+        callees.joining.clear();
+        return;
+    }
+    for (size_t slot : callees.joining) {
+        const bool ahead = slot > *walkedUpTo;
+        std::vector<size_t>& into = ahead ? callees.slots : callees.walked;
+        const auto from = ahead ? into.begin() + static_cast<std::ptrdiff_t>(next) : into.begin();
+        into.insert(std::lower_bound(from, into.end(), slot), slot);
+    }
+    callees.joining.clear();
+}
+
 template <class Fn>
 void Engine::ForEachRunningBehaviour(unsigned skip, Fn&& fn) {
-    Callees& callees = skip == Behaviour::kSkipsUpdate       ? updates_
-                       : skip == Behaviour::kSkipsLateUpdate ? lateUpdates_
-                                                             : fixedUpdates_;
-    for (; callees.seen < behaviours_.size(); ++callees.seen) {
-        const Behaviour* behaviour = behaviours_[callees.seen].behaviour;
-        if (behaviour && !(behaviour->skips_ & skip))
-            callees.slots.push_back(callees.seen);
-    }
-    // Behaviours added meanwhile are at the end and have not started: they are skipped. Those
-    // gone, or found to leave the call out, drop from the list as it is walked.
-    size_t kept = 0;
+    Callees& callees = CalleesOf(skip);
+    callees.walked.clear();
+    Join(callees, 0, std::nullopt);
+    // A behaviour that begins to run during the walk joins it: it takes the call this time if
+    // its turn is still to come, as it would if each were asked when its turn came. Those gone,
+    // idle or found to leave the call out drop from the list.
     for (size_t i = 0; i < callees.slots.size(); ++i) {
         const size_t slot = callees.slots[i];
-        const BehaviourSlot& entry = behaviours_[slot];
-        if (!entry.behaviour)
+        if (!behaviours_[slot].running) {
+            behaviours_[slot].listed &= ~skip;
             continue;
-        callees.slots[kept++] = slot;
-        if (entry.running) {
-            // The call may add behaviours and so move the list: the behaviour itself stays.
-            Behaviour* behaviour = entry.behaviour;
-            fn(*behaviour);
-            if (behaviour->skips_ & skip)
-                --kept;
         }
+        // The call may add behaviours and so move the list: the behaviour itself stays.
+        Behaviour* behaviour = behaviours_[slot].behaviour;
+        fn(*behaviour);
+        if (behaviour->skips_ & skip)
+            behaviours_[slot].listed &= ~skip;
+        else
+            callees.walked.push_back(slot);
+        if (!callees.joining.empty())
+            Join(callees, i + 1, slot);
     }
-    callees.slots.resize(kept);
+    callees.slots.swap(callees.walked);
 }
 
 void Engine::StartPending() {
@@ -161,7 +185,7 @@ void Engine::RunFixedSteps() {
 
 void Engine::RegisterBehaviour(Behaviour& behaviour) {
     behaviour.slot_ = behaviours_.size();
-    behaviours_.push_back({&behaviour, false});
+    behaviours_.push_back({&behaviour, false, 0});
     WakeIfReady(behaviour);
 }
 
@@ -183,9 +207,40 @@ void Engine::WakeIfReady(Behaviour& behaviour) {
 }
 
 void Engine::RunningChanged(Behaviour& behaviour) {
-    if (behaviour.slot_ < behaviours_.size() &&
-        behaviours_[behaviour.slot_].behaviour == &behaviour)
-        behaviours_[behaviour.slot_].running = behaviour.started_ && behaviour.isActiveAndEnabled();
+    if (behaviour.slot_ >= behaviours_.size() ||
+        behaviours_[behaviour.slot_].behaviour != &behaviour)
+        return;
+    BehaviourSlot& entry = behaviours_[behaviour.slot_];
+    entry.running = behaviour.started_ && behaviour.isActiveAndEnabled();
+    if (!entry.running)
+        return;
+    for (unsigned call :
+         {Behaviour::kSkipsFixedUpdate, Behaviour::kSkipsUpdate, Behaviour::kSkipsLateUpdate}) {
+        if (!(behaviour.skips_ & call) && !(entry.listed & call)) {
+            entry.listed |= call;
+            CalleesOf(call).joining.push_back(behaviour.slot_);
+        }
+    }
+}
+
+void Engine::ListRunningAgain() {
+    for (Callees* callees : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+        callees->slots.clear();
+        callees->joining.clear();
+    }
+    for (size_t slot = 0; slot < behaviours_.size(); ++slot) {
+        BehaviourSlot& entry = behaviours_[slot];
+        entry.listed = 0;
+        if (!entry.running)
+            continue;
+        for (unsigned call :
+             {Behaviour::kSkipsFixedUpdate, Behaviour::kSkipsUpdate, Behaviour::kSkipsLateUpdate}) {
+            if (!(entry.behaviour->skips_ & call)) {
+                entry.listed |= call;
+                CalleesOf(call).slots.push_back(slot);
+            }
+        }
+    }
 }
 
 void Engine::EnabledChanged(Behaviour& behaviour) {
@@ -312,8 +367,7 @@ void Engine::FlushDestroyed() {
         for (size_t i = 0; i < behaviours_.size(); ++i)
             behaviours_[i].behaviour->slot_ = i;
         behaviourHoles_ = false;
-        for (Callees* callees : {&fixedUpdates_, &updates_, &lateUpdates_})
-            *callees = {};
+        ListRunningAgain();
     }
     scenes_.activeScene().Compact();
     scenes_.persistentScene().Compact();
@@ -365,7 +419,7 @@ void Engine::Retire(Behaviour& behaviour) {
     routines_.ForgetOwner(behaviour);
     if (behaviour.slot_ < behaviours_.size() &&
         behaviours_[behaviour.slot_].behaviour == &behaviour) {
-        behaviours_[behaviour.slot_] = {nullptr, false};
+        behaviours_[behaviour.slot_] = {nullptr, false, 0};
         behaviourHoles_ = true;
     }
 }

@@ -233,6 +233,28 @@ TEST_F(LifecycleTest, a_change_made_earlier_in_the_frame_holds_for_later_behavio
     }
 }
 
+TEST_F(LifecycleTest, one_enabled_after_its_turn_takes_its_calls_from_then_on_once_each) {
+    Recorder& early = make("early").AddComponent<Recorder>();
+    Switcher& switcher = make("switcher").AddComponent<Switcher>();
+    GameObject& gone = make("gone");
+    gone.AddComponent<Recorder>().label = "gone";
+    runFrames(1);
+    early.setEnabled(false);
+    runFrames(1);
+    Calls().clear();
+    switcher.change = [&] { early.setEnabled(true); };
+    runFrames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.OnEnable", "gone.Update", "r.LateUpdate",
+                                                 "gone.LateUpdate"}));
+    // Something destroyed has the engine close up its list of behaviours.
+    Destroy(gone);
+    runFrames(1);
+    Calls().clear();
+    runFrames(2);
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, find_by_name_tag_and_type_sees_active_objects_only) {
     GameObject& pump = make("Pump");
     pump.setTag("Interactable");
