@@ -214,8 +214,7 @@ void Engine::RunningChanged(Behaviour& behaviour) {
     entry.running = behaviour.started_ && behaviour.isActiveAndEnabled();
     if (!entry.running)
         return;
-    for (unsigned call :
-         {Behaviour::kSkipsFixedUpdate, Behaviour::kSkipsUpdate, Behaviour::kSkipsLateUpdate}) {
+    for (unsigned call : kFrameCalls) {
         if (!(behaviour.skips_ & call) && !(entry.listed & call)) {
             entry.listed |= call;
             CalleesOf(call).joining.push_back(behaviour.slot_);
@@ -233,8 +232,7 @@ void Engine::ListRunningAgain() {
         entry.listed = 0;
         if (!entry.running)
             continue;
-        for (unsigned call :
-             {Behaviour::kSkipsFixedUpdate, Behaviour::kSkipsUpdate, Behaviour::kSkipsLateUpdate}) {
+        for (unsigned call : kFrameCalls) {
             if (!(entry.behaviour->skips_ & call)) {
                 entry.listed |= call;
                 CalleesOf(call).slots.push_back(slot);

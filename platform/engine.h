@@ -150,6 +150,9 @@ class Engine {
         std::vector<size_t> joining;
         std::vector<size_t> walked;  // the next list, made as the walk goes
     };
+    // The calls a behaviour may leave out, as their Behaviour::skips_ flags.
+    static constexpr unsigned kFrameCalls[] = {
+        Behaviour::kSkipsFixedUpdate, Behaviour::kSkipsUpdate, Behaviour::kSkipsLateUpdate};
     void RunningChanged(Behaviour& behaviour);
     Callees& CalleesOf(unsigned skip);
     // Merges the joining slots in: those after `walkedUpTo` into what is left to walk, the others
