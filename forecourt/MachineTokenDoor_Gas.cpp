@@ -15,13 +15,21 @@ std::string MachineTokenDoor_Gas::CoinsKey() const {
     return KeyWithIndex(Keys::VendingMachineCoinsPrefix, Machine_No);
 }
 
+int MachineTokenDoor_Gas::Coins() {
+    if (!coins_ || coinsMachine_ != Machine_No) {
+        coins_.emplace(CoinsKey());
+        coinsMachine_ = Machine_No;
+    }
+    return coins_->read();
+}
+
 void MachineTokenDoor_Gas::SetDoorCollision(bool on) {
     for (Collider* collider : gameObject().GetComponents<Collider>())
         collider->setEnabled(on);
 }
 
 void MachineTokenDoor_Gas::Update() {
-    const int coins = SavedInt(CoinsKey());
+    const int coins = Coins();
     // The sign and the door follow the coins alone: nothing to do in the many frames they stand.
     if (coins == shownCoins_ && Coin.get() == shownOn_)
         return;
@@ -37,7 +45,7 @@ void MachineTokenDoor_Gas::Update() {
 }
 
 void MachineTokenDoor_Gas::MachineDoorOpen() {
-    const int coins = SavedInt(CoinsKey());
+    const int coins = Coins();
     // Emptied already (a second tap before the look ray moved on): nothing to hand over.
     if (coins <= 0)
         return;

@@ -6,8 +6,10 @@
 // player's look ray finds the door (tagged "VendingMachine") and offers the
 // collect button; an empty door cannot be found.
 
+#include <optional>
 #include <string>
 
+#include "frame/saved_value.h"
 #include "platform/game_object.h"
 
 namespace rs {
@@ -26,7 +28,12 @@ class MachineTokenDoor_Gas : public Behaviour {
 
   private:
     std::string CoinsKey() const;
+    // The machine's coins, read each frame: watched under the key of the machine's number.
+    int Coins();
     void SetDoorCollision(bool on);
+
+    std::optional<SavedIntWatch> coins_;
+    int coinsMachine_ = 0;
 
     // What the sign and the door were last set for, so that a frame with the same coins leaves
     // them.

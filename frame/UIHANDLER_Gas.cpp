@@ -50,14 +50,14 @@ void UIHANDLER_Gas::Start() {
 void UIHANDLER_Gas::Update() {
     EaseGauges();
     WriteTexts();
-    if (SavedInt(Keys::Coins) < 0)
+    if (coins_.read() < 0)
         Prefs::SetInt(Keys::Coins, 0);
     ShowWarningIcons();
     // The rp half of the progress rule comes after the icons, as the display
     // always did; the coin half ran above, right after the texts.
-    if (SavedInt(Keys::Rp) < 0)
+    if (rp_.read() < 0)
         Prefs::SetInt(Keys::Rp, 0);
-    if (SavedInt(Keys::Rp) >= 100) {
+    if (rp_.read() >= 100) {
         Prefs::SetInt(Keys::Rp, 0);
         AddToSavedInt(Keys::Level, 1);
     }
@@ -100,29 +100,28 @@ void UIHANDLER_Gas::ClearWarningOnceRead() {
 
 void UIHANDLER_Gas::EaseGauges() {
     const float t = std::clamp(2 * Time::deltaTime(), 0.0f, 1.0f);
-    trashvalue = (10 - SavedInt(Keys::Trash)) / 10.0f;
+    trashvalue = (10 - trash_.read()) / 10.0f;
     EaseFill(trashImg, trashvalue, t);
-    PetrolValue = SavedInt(Keys::Petrol) / 100.0f;
+    PetrolValue = petrol_.read() / 100.0f;
     EaseFill(PetrolImage, PetrolValue, t);
-    ShopStockValue = SavedInt(Keys::ShopStock) / 10.0f;
+    ShopStockValue = shopStock_.read() / 10.0f;
     EaseFill(ShopStockImage, ShopStockValue, t);
 }
 
 void UIHANDLER_Gas::WriteTexts() {
-    const std::string coins = "$" + ToString(SavedInt(Keys::Coins));
+    const std::string coins = "$" + ToString(coins_.read());
     SetText(CoinText, coins);
     SetText(CoinText2, coins);
-    SetText(PetrolText, ToString(SavedInt(Keys::Petrol)) + "KG");
-    SetText(RP, "<color=white>" + ToString(SavedInt(Keys::Rp)) + "</color>RP");
-    SetText(lEVEL, "LEVEL <color=white>" +
-                       std::to_string(static_cast<int64_t>(SavedInt(Keys::Level)) + 1) +
+    SetText(PetrolText, ToString(petrol_.read()) + "KG");
+    SetText(RP, "<color=white>" + ToString(rp_.read()) + "</color>RP");
+    SetText(lEVEL, "LEVEL <color=white>" + std::to_string(static_cast<int64_t>(level_.read()) + 1) +
                        "</color>");
 }
 
 void UIHANDLER_Gas::ShowWarningIcons() {
-    SetShown(NoCustomer, SavedInt(Keys::Trash) > 9);
-    SetShown(NoStock, SavedInt(Keys::ShopStock) < 1);
-    SetShown(NoFuel, SavedInt(Keys::Petrol) < 11);
+    SetShown(NoCustomer, trash_.read() > 9);
+    SetShown(NoStock, shopStock_.read() < 1);
+    SetShown(NoFuel, petrol_.read() < 11);
 }
 
 void UIHANDLER_Gas::WarningTextHide() {

@@ -7,6 +7,9 @@
 
 #include <string>
 
+#include "frame/pref_keys.h"
+#include "frame/saved_value.h"
+
 #include "platform/game_object.h"
 #include "platform/graphics/camera.h"
 #include "platform/ui/canvas.h"
@@ -102,6 +105,14 @@ class UIHANDLER_Gas : public Behaviour {
     // The warning line as last seen, and the game time it was written.
     std::string warningSeen_;
     float warningSince_ = 0;
+
+    // What the HUD shows every frame.
+    SavedIntWatch coins_{Keys::Coins};
+    SavedIntWatch rp_{Keys::Rp};
+    SavedIntWatch level_{Keys::Level};
+    SavedIntWatch trash_{Keys::Trash};
+    SavedIntWatch petrol_{Keys::Petrol};
+    SavedIntWatch shopStock_{Keys::ShopStock};
 };
 
 }  // namespace rs

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "platform/format.h"
 #include "platform/log.h"
@@ -104,6 +105,22 @@ int SavedInt(std::string_view key, SavedRange range) {
 
 int SavedInt(std::string_view key) {
     return SavedInt(key, GameKeyRange(key).value_or(kAnyInt));
+}
+
+SavedIntWatch::SavedIntWatch(std::string key)
+    : SavedIntWatch(key, GameKeyRange(key).value_or(kAnyInt)) {}
+
+SavedIntWatch::SavedIntWatch(std::string key, SavedRange range)
+    : key_(std::move(key)), range_(range) {}
+
+int SavedIntWatch::read() {
+    const PrefsStore* store = Prefs::Current();
+    if (store != readFrom_ || PrefsStore::changeCount() != readAt_) {
+        value_ = SavedInt(key_, range_);
+        readFrom_ = store;
+        readAt_ = PrefsStore::changeCount();
+    }
+    return value_;
 }
 
 float SavedFloat(std::string_view key) {

@@ -11,12 +11,15 @@
 // taken at the nearer end of it. Each case logs one warning naming the key and
 // what it holds, once until the key is written again.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "frame/pref_keys.h"
 
 namespace rs {
+
+class PrefsStore;
 
 // Within the key's own range; a key with none takes any whole number.
 int SavedInt(std::string_view key);
@@ -29,6 +32,26 @@ float SavedFloat(std::string_view key);
 float SavedFloat(std::string_view key, SavedRange range);
 // The text, or `absent` when the key is missing or holds a number.
 std::string SavedText(std::string_view key, std::string_view absent = "");
+
+// A whole-number key that a behaviour reads every frame (a gauge, a sign): read as SavedInt reads
+// it, with its range and its warnings, but searched for again only after something was written
+// to the store, so the many frames without a write cost no search by name.
+class SavedIntWatch {
+  public:
+    // Within the key's own range.
+    explicit SavedIntWatch(std::string key);
+    SavedIntWatch(std::string key, SavedRange range);
+
+    int read();
+    const std::string& key() const { return key_; }
+
+  private:
+    std::string key_;
+    SavedRange range_;
+    int value_ = 0;
+    const PrefsStore* readFrom_ = nullptr;
+    uint64_t readAt_ = 0;
+};
 
 // Adds to a whole-number entry, stopping at the ends of its range instead of
 // wrapping round: a saved count at the limit stays at the limit.

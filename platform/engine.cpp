@@ -1,6 +1,8 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <optional>
 
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -97,31 +99,56 @@ void Engine::ForEachSystem(Fn&& fn) {
         fn(*systems_[i].second);
 }
 
+Engine::Callees& Engine::CalleesOf(unsigned skip) {
+    return skip == Behaviour::kSkipsUpdate       ? updates_
+           : skip == Behaviour::kSkipsLateUpdate ? lateUpdates_
+                                                 : fixedUpdates_;
+}
+
+void Engine::Join(Callees& callees, size_t next, std::optional<size_t> walkedUpTo) {
+    if (!walkedUpTo) {
+        // Before the walk, many at once after a scene's objects started: one merge.
+        std::sort(callees.joining.begin(), callees.joining.end());
+        const auto middle = callees.slots.insert(callees.slots.end(), callees.joining.begin(),
+                                                 callees.joining.end());
+        std::inplace_merge(callees.slots.begin(), middle, callees.slots.end());
+        callees.joining.clear();
+        return;
+    }
+    for (size_t slot : callees.joining) {
+        const bool ahead = slot > *walkedUpTo;
+        std::vector<size_t>& into = ahead ? callees.slots : callees.walked;
+        const auto from = ahead ? into.begin() + static_cast<std::ptrdiff_t>(next) : into.begin();
+        into.insert(std::lower_bound(from, into.end(), slot), slot);
+    }
+    callees.joining.clear();
+}
+
 template <class Fn>
 void Engine::ForEachRunningBehaviour(unsigned skip, Fn&& fn) {
-    Callees& callees = skip == Behaviour::kSkipsUpdate       ? updates_
-                       : skip == Behaviour::kSkipsLateUpdate ? lateUpdates_
-                                                             : fixedUpdates_;
-    for (; callees.seen < behaviours_.size(); ++callees.seen) {
-        if (behaviours_[callees.seen] && !(behaviours_[callees.seen]->skips_ & skip))
-            callees.slots.push_back(callees.seen);
-    }
-    // Behaviours added meanwhile are at the end and have not started: they are skipped. Those
-    // gone, or found to leave the call out, drop from the list as it is walked.
-    size_t kept = 0;
+    Callees& callees = CalleesOf(skip);
+    callees.walked.clear();
+    Join(callees, 0, std::nullopt);
+    // A behaviour that begins to run during the walk joins it: it takes the call this time if
+    // its turn is still to come, as it would if each were asked when its turn came. Those gone,
+    // idle or found to leave the call out drop from the list.
     for (size_t i = 0; i < callees.slots.size(); ++i) {
         const size_t slot = callees.slots[i];
-        Behaviour* behaviour = behaviours_[slot];
-        if (!behaviour || (behaviour->skips_ & skip))
+        if (!behaviours_[slot].running) {
+            behaviours_[slot].listed &= ~skip;
             continue;
-        callees.slots[kept++] = slot;
-        if (behaviour->started_ && behaviour->isActiveAndEnabled()) {
-            fn(*behaviour);
-            if (behaviour->skips_ & skip)
-                --kept;
         }
+        // The call may add behaviours and so move the list: the behaviour itself stays.
+        Behaviour* behaviour = behaviours_[slot].behaviour;
+        fn(*behaviour);
+        if (behaviour->skips_ & skip)
+            behaviours_[slot].listed &= ~skip;
+        else
+            callees.walked.push_back(slot);
+        if (!callees.joining.empty())
+            Join(callees, i + 1, slot);
     }
-    callees.slots.resize(kept);
+    callees.slots.swap(callees.walked);
 }
 
 void Engine::StartPending() {
@@ -133,6 +160,7 @@ void Engine::StartPending() {
         if (!behaviour->isActiveAndEnabled() || behaviour->gameObject().destroyPending())
             continue;
         behaviour->started_ = true;
+        RunningChanged(*behaviour);
         behaviour->Start();
     }
     std::erase_if(pendingStart_, [](const Ref<Behaviour>& ref) {
@@ -157,7 +185,7 @@ void Engine::RunFixedSteps() {
 
 void Engine::RegisterBehaviour(Behaviour& behaviour) {
     behaviour.slot_ = behaviours_.size();
-    behaviours_.push_back(&behaviour);
+    behaviours_.push_back({&behaviour, false, 0});
     WakeIfReady(behaviour);
 }
 
@@ -178,7 +206,43 @@ void Engine::WakeIfReady(Behaviour& behaviour) {
     EnabledChanged(behaviour);
 }
 
+void Engine::RunningChanged(Behaviour& behaviour) {
+    if (behaviour.slot_ >= behaviours_.size() ||
+        behaviours_[behaviour.slot_].behaviour != &behaviour)
+        return;
+    BehaviourSlot& entry = behaviours_[behaviour.slot_];
+    entry.running = behaviour.started_ && behaviour.isActiveAndEnabled();
+    if (!entry.running)
+        return;
+    for (unsigned call : kFrameCalls) {
+        if (!(behaviour.skips_ & call) && !(entry.listed & call)) {
+            entry.listed |= call;
+            CalleesOf(call).joining.push_back(behaviour.slot_);
+        }
+    }
+}
+
+void Engine::ListRunningAgain() {
+    for (Callees* callees : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+        callees->slots.clear();
+        callees->joining.clear();
+    }
+    for (size_t slot = 0; slot < behaviours_.size(); ++slot) {
+        BehaviourSlot& entry = behaviours_[slot];
+        entry.listed = 0;
+        if (!entry.running)
+            continue;
+        for (unsigned call : kFrameCalls) {
+            if (!(entry.behaviour->skips_ & call)) {
+                entry.listed |= call;
+                CalleesOf(call).slots.push_back(slot);
+            }
+        }
+    }
+}
+
 void Engine::EnabledChanged(Behaviour& behaviour) {
+    RunningChanged(behaviour);
     if (!behaviour.awoken_)
         return;
     bool shouldRun = behaviour.enabled_ && behaviour.gameObject().activeInHierarchy() &&
@@ -203,6 +267,7 @@ void Engine::ActivationChanged(GameObject& object, bool nowActive) {
         auto* behaviour = components[i]->AsBehaviour();
         if (!behaviour)
             continue;
+        RunningChanged(*behaviour);
         if (nowActive && !behaviour->awoken_) {
             WakeIfReady(*behaviour);
             continue;
@@ -257,6 +322,10 @@ void Engine::MarkForDestroy(Object& target, double delay) {
     if (target.destroyPending_)
         return;
     target.destroyPending_ = true;
+    if (auto* component = dynamic_cast<Component*>(&target)) {
+        if (auto* behaviour = component->AsBehaviour())
+            RunningChanged(*behaviour);
+    }
     ForEachSystem([&](EngineSystem& system) { system.ObjectsChanged(target); });
     destroyQueue_.push_back(target.id());
 }
@@ -292,12 +361,11 @@ void Engine::FlushDestroyed() {
     }
 
     if (behaviourHoles_) {
-        std::erase(behaviours_, nullptr);
+        std::erase_if(behaviours_, [](const BehaviourSlot& entry) { return !entry.behaviour; });
         for (size_t i = 0; i < behaviours_.size(); ++i)
-            behaviours_[i]->slot_ = i;
+            behaviours_[i].behaviour->slot_ = i;
         behaviourHoles_ = false;
-        for (Callees* callees : {&fixedUpdates_, &updates_, &lateUpdates_})
-            *callees = {};
+        ListRunningAgain();
     }
     scenes_.activeScene().Compact();
     scenes_.persistentScene().Compact();
@@ -347,8 +415,9 @@ void Engine::DestroyComponentNow(Component& component) {
 
 void Engine::Retire(Behaviour& behaviour) {
     routines_.ForgetOwner(behaviour);
-    if (behaviour.slot_ < behaviours_.size() && behaviours_[behaviour.slot_] == &behaviour) {
-        behaviours_[behaviour.slot_] = nullptr;
+    if (behaviour.slot_ < behaviours_.size() &&
+        behaviours_[behaviour.slot_].behaviour == &behaviour) {
+        behaviours_[behaviour.slot_] = {nullptr, false, 0};
         behaviourHoles_ = true;
     }
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -134,14 +135,32 @@ class Engine {
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
     SceneManager scenes_;
 
-    std::vector<Behaviour*> behaviours_;
-    bool behaviourHoles_ = false;
-    // Per call, the slots in behaviours_ of those that may take it; made again once the
-    // list is compacted.
+    // Whether a behaviour takes its calls (started, enabled, on an active object, not being
+    // destroyed) is kept beside it and changed where one of those changes. Each call keeps the
+    // slots of the behaviours that took it when last looked at, in the order they were added,
+    // and those that began to run since join it: the frame's walk goes over the hundred running
+    // behaviours instead of the seven hundred idle ones.
+    struct BehaviourSlot {
+        Behaviour* behaviour;
+        bool running;
+        unsigned listed;  // the calls (Behaviour::skips_ flags) whose list holds this slot
+    };
     struct Callees {
         std::vector<size_t> slots;
-        size_t seen = 0;  // behaviours_ looked at so far
+        std::vector<size_t> joining;
+        std::vector<size_t> walked;  // the next list, made as the walk goes
     };
+    // The calls a behaviour may leave out, as their Behaviour::skips_ flags.
+    static constexpr unsigned kFrameCalls[] = {
+        Behaviour::kSkipsFixedUpdate, Behaviour::kSkipsUpdate, Behaviour::kSkipsLateUpdate};
+    void RunningChanged(Behaviour& behaviour);
+    Callees& CalleesOf(unsigned skip);
+    // Merges the joining slots in: those after `walkedUpTo` into what is left to walk, the others
+    // into what was walked.
+    void Join(Callees& callees, size_t next, std::optional<size_t> walkedUpTo);
+    void ListRunningAgain();
+    std::vector<BehaviourSlot> behaviours_;
+    bool behaviourHoles_ = false;
     Callees fixedUpdates_, updates_, lateUpdates_;
     std::vector<Ref<Behaviour>> pendingStart_;
     std::vector<Ref<Behaviour>> pendingWake_;

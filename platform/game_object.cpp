@@ -50,9 +50,8 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
     GameObject& object = *created;
     scene.Adopt(std::move(created));
     if (parent) {
-        object.transform_->parent_ = parent;
+        object.transform_->AttachTo(*parent);
         object.transform_->Touch();
-        parent->children_.push_back(object.transform_);
         object.RefreshActiveInHierarchy();
     }
     return object;

@@ -63,7 +63,9 @@ const char* PrefTypeName(PrefType type) {
     return "unknown";
 }
 
-PrefsStore::PrefsStore() = default;
+PrefsStore::PrefsStore() {
+    ++changes_;
+}
 
 PrefsStore::~PrefsStore() {
     if (currentStore == this) {
@@ -148,9 +150,11 @@ PrefsStore::AttachResult PrefsStore::AttachFile(const std::filesystem::path& fil
     try {
         table_ = PrefsTable::Open(file, [this](std::string_view key, PrefValue value) {
             entries_.insert_or_assign(std::string(key), Entry{std::move(value)});
+            ++changes_;
         });
     } catch (const SqliteError& e) {
         entries_.clear();
+        ++changes_;
         if (e.IsBusy()) {
             // Most likely a second copy of the game: its file is fine, so leave it alone.
             saveProblem_ = file.string() + " is in use by another program";
@@ -208,6 +212,8 @@ bool PrefsStore::FirstReport(std::string_view key) {
 
 template <typename T, typename V>
 void PrefsStore::Write(std::string_view key, const V& value) {
+    // Every write counts, an unchanged value too: it makes a problem with the key reportable again.
+    ++changes_;
     if (!reported_.empty()) {
         if (auto found = reported_.find(key); found != reported_.end())
             reported_.erase(found);

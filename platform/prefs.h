@@ -69,6 +69,10 @@ class PrefsStore {
     // The value as it is held, of whatever type; null when the key does not exist. Valid until
     // the key is written again.
     const PrefValue* Value(std::string_view key) const;
+    // Counts every write to any store and every store made or loaded: a value read from a store
+    // at one count is still its value while the count stays, so a reader of a key it reads every
+    // frame need not search for it again.
+    static uint64_t changeCount() { return changes_; }
     // True the first time a problem with the key's value is reported, and again only after the
     // key was written: a value read every frame is warned about once, not every frame.
     bool FirstReport(std::string_view key);
@@ -118,6 +122,7 @@ class PrefsStore {
     void Write(std::string_view key, const V& value);
     void ClearPending();
 
+    static inline uint64_t changes_ = 0;
     EntryMap entries_;
     // Entries written since the last successful commit; map iterators stay valid as keys are
     // never removed.

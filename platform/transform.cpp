@@ -56,6 +56,13 @@ void Transform::SetAsLastSibling() {
     SetSiblingIndex(parent_ ? parent_->childCount() : 0);
 }
 
+void Transform::AttachTo(Transform& parent) {
+    parent_ = &parent;
+    parent.children_.push_back(this);
+    for (Transform* above = parent_; above; above = above->parent_)
+        above->collidersHere_ += collidersHere_;
+}
+
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->parent_) {
         if (t == ancestor)
@@ -71,9 +78,17 @@ Transform* Transform::root() {
     return t;
 }
 
+void Transform::CountColliders(int change) {
+    colliders_ += change;
+    for (Transform* t = this; t; t = t->parent_)
+        t->collidersHere_ += change;
+}
+
 void Transform::DetachFromParent() {
     if (!parent_)
         return;
+    for (Transform* above = parent_; above; above = above->parent_)
+        above->collidersHere_ -= collidersHere_;
     auto& siblings = parent_->children_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     parent_ = nullptr;
@@ -93,8 +108,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent) {
         // Objects live in the scene of their root.
         MoveToScene(gameObject(), newParent->gameObject().scene());
-        parent_ = newParent;
-        newParent->children_.push_back(this);
+        AttachTo(*newParent);
         ++hierarchyChanges_;
         Touch();
     }
@@ -122,9 +136,11 @@ void Transform::SetLocalRotationIfChanged(const Quat& rotation) {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    return Cached(worldMatrix_, [this] {
+        Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                     glm::scale(Mat4(1), localScale_);
+        return parent_ ? parent_->localToWorldMatrix() * local : local;
+    });
 }
 
 Mat4 Transform::worldToLocalMatrix() const {
@@ -132,15 +148,21 @@ Mat4 Transform::worldToLocalMatrix() const {
 }
 
 Vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!parent_)
+        return localPosition_;
+    return Cached(worldPosition_, [this] { return parent_->TransformPoint(localPosition_); });
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (!parent_)
+        return localRotation_;
+    return Cached(worldRotation_, [this] { return parent_->rotation() * localRotation_; });
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (!parent_)
+        return localScale_;
+    return Cached(worldScale_, [this] { return parent_->lossyScale() * localScale_; });
 }
 
 void Transform::setPosition(const Vec3& world) {

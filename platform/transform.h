@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -89,12 +90,20 @@ class Transform final : public Component {
     static uint64_t changeCount() { return changes_; }
     // Counts every change of any object's parent.
     static uint64_t hierarchyChanges() { return hierarchyChanges_; }
-    uint64_t worldChangedAt() const { return worldChangedAt_; }
+    // The latest change of this transform or of any above it. A change is stamped on the
+    // transform that changed alone and found here by looking up the parents, so moving a walker
+    // does not visit every part of its body.
+    uint64_t worldChangedAt() const {
+        uint64_t at = changedAt_;
+        for (const Transform* above = parent_; above; above = above->parent_)
+            at = std::max(at, above->changedAt_);
+        return at;
+    }
 
     // The physics world counts the colliders on each object's transform; those that moved since
     // the last TakeMovedWithColliders() are listed there, so a sync between physics steps can
     // look at them alone.
-    void CountColliders(int change) { colliders_ += change; }
+    void CountColliders(int change);
     static std::vector<ObjectId> TakeMovedWithColliders() {
         ++listing_;
         return std::exchange(movedWithColliders_, {});
@@ -104,32 +113,62 @@ class Transform final : public Component {
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    void AttachTo(Transform& parent);
     void SetLocalRotationIfChanged(const Quat& rotation);
-    // Marks this transform and everything under it: their world poses follow this one.
-    void Touch() { MarkMoved(++changes_); }
-    void MarkMoved(uint64_t stamp) {
-        worldChangedAt_ = stamp;
+    void Touch() {
+        changedAt_ = ++changes_;
+        ListMovedColliders();
+    }
+    // Lists this transform and those under it that carry colliders: they moved with it. Parts
+    // with no collider on or under them are left out.
+    void ListMovedColliders() {
         if (colliders_ > 0 && listedIn_ != listing_) {
             listedIn_ = listing_;
             movedWithColliders_.push_back(id());
         }
-        for (Transform* child : children_)
-            child->MarkMoved(stamp);
+        for (Transform* child : children_) {
+            if (child->collidersHere_ > 0)
+                child->ListMovedColliders();
+        }
     }
 
     static inline uint64_t changes_ = 0;
     static inline uint64_t hierarchyChanges_ = 0;
-    uint64_t worldChangedAt_ = ++changes_;
+    uint64_t changedAt_ = ++changes_;
     static inline std::vector<ObjectId> movedWithColliders_;
     static inline uint64_t listing_ = 1;
     uint64_t listedIn_ = 0;
     int colliders_ = 0;
+    // The colliders on this transform and all under it.
+    int collidersHere_ = 0;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0, 0, 0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1, 1, 1};
+
+    // The world pose as last worked out, each part with the worldChangedAt() it was worked out
+    // at: while nothing at or above this transform moved, a read is a copy instead of a walk up
+    // the parents, and the same sums made again would give the same bits.
+    template <class T>
+    struct Worked {
+        T value;
+        uint64_t at = 0;
+    };
+    template <class T, class Work>
+    const T& Cached(Worked<T>& part, Work&& work) const {
+        const uint64_t now = worldChangedAt();
+        if (part.at != now) {
+            part.value = work();
+            part.at = now;
+        }
+        return part.value;
+    }
+    mutable Worked<Vec3> worldPosition_;
+    mutable Worked<Quat> worldRotation_;
+    mutable Worked<Vec3> worldScale_;
+    mutable Worked<Mat4> worldMatrix_;
 };
 
 }  // namespace rs

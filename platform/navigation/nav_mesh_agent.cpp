@@ -175,8 +175,13 @@ void NavMeshAgent::Walk(float distance) {
 void NavMeshAgent::TurnToward(const Vec3& direction, float dt) {
     if (direction.x * direction.x + direction.z * direction.z < 1e-12f)
         return;
-    float yaw = TurnYawToward(YawOf(transform().rotation()), YawOf(direction), angularSpeed * dt);
-    transform().setRotation(QuatFromEuler({0, yaw, 0}));
+    const Quat rotation = transform().rotation();
+    if (!faced_.known || !SameBits(rotation, faced_.rotation))
+        faced_ = {rotation, YawOf(rotation), true};
+    const float yaw = TurnYawToward(faced_.yaw, YawOf(direction), angularSpeed * dt);
+    if (!turned_.known || !SameBits(yaw, turned_.yaw))
+        turned_ = {QuatFromEuler({0, yaw, 0}), yaw, true};
+    transform().setRotation(turned_.rotation);
 }
 
 void NavMeshAgent::OnDisable() {

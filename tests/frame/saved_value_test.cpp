@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "frame/pref_keys.h"
@@ -71,6 +72,11 @@ TEST_P(SavedValueRead, stays_in_the_keys_range_warns_once_and_leaves_the_row) {
     LogCapture log;
     for (int frame = 0; frame < 3; ++frame)
         EXPECT_EQ(Read(c.key), c.read);
+    if (GameKeyType(c.key) == PrefType::Int) {
+        SavedIntWatch watch(c.key);
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_EQ(watch.read(), c.read);
+    }
     EXPECT_EQ(Row(c.key), row);
     EXPECT_FALSE(Prefs::Current()->HasPendingWrites());
     if (c.warning.empty()) {
@@ -113,6 +119,29 @@ TEST_F(EngineTest, a_saved_value_is_warned_about_again_only_after_the_key_was_wr
     EXPECT_EQ(log.Count(LogLevel::Warning, {"\"Trash\" holds 25"}), 1);
     EXPECT_EQ(log.Count(LogLevel::Warning, {"\"Trash\" holds 30"}), 1);
     EXPECT_EQ(log.At(LogLevel::Warning).size(), 2u);
+}
+
+TEST_F(EngineTest, a_watched_value_follows_every_write_and_the_store_in_use) {
+    LogCapture log;
+    Prefs::SetInt("Trash", 3);
+    SavedIntWatch trash("Trash");
+    SavedIntWatch capped("petrol", {0, 50});
+    EXPECT_EQ(trash.read(), 3);
+    Prefs::SetInt("Trash", 25);
+    EXPECT_EQ(trash.read(), 10);
+    Prefs::SetInt("petrol", 80);
+    EXPECT_EQ(trash.read(), 10);
+    EXPECT_EQ(capped.read(), 50);
+    EXPECT_EQ(log.Count(LogLevel::Warning, {"\"Trash\" holds 25"}), 1);
+
+    std::unique_ptr<PrefsStore> other = PrefsStore::InMemory();
+    Prefs::SetCurrent(other.get());
+    EXPECT_EQ(trash.read(), 0);
+    other->SetInt("Trash", 7);
+    EXPECT_EQ(trash.read(), 7);
+    Prefs::SetCurrent(&engine().prefs());
+    EXPECT_EQ(trash.read(), 10);
+    EXPECT_EQ(log.At(LogLevel::Warning).size(), 2u);  // the capped petrol's, and that one
 }
 
 TEST_F(EngineTest, a_sum_on_a_saved_count_stays_in_the_keys_range) {

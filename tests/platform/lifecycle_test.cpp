@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/routine.h"
@@ -172,6 +174,85 @@ TEST_F(LifecycleTest, destroying_a_component_keeps_its_object) {
     runFrames(1);
     EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(Calls().back(), "r.OnDestroy");
+}
+
+// Runs first in the frame and changes a later behaviour in its Update: the later one takes the
+// change in the same frame, as if it were looked at only when its turn comes.
+class Switcher : public Behaviour {
+  public:
+    std::function<void()> change;
+    void Update() override {
+        if (change)
+            std::exchange(change, {})();
+    }
+};
+
+TEST_F(LifecycleTest, a_change_made_earlier_in_the_frame_holds_for_later_behaviours) {
+    using Change = std::function<void(GameObject & holder, Recorder & later)>;
+    const Change disable = [](GameObject&, Recorder& r) { r.setEnabled(false); };
+    const Change hide = [](GameObject& holder, Recorder&) { holder.SetActive(false); };
+    struct Case {
+        const char* what;
+        Change before;  // a frame ahead, if any
+        Change change;
+        std::vector<std::string> thatFrame;
+    };
+    const std::vector<Case> cases = {
+        {"disabled", {}, disable, {"r.OnDisable"}},
+        {"its parent hidden", {}, hide, {"r.OnDisable"}},
+        {"destroyed",
+         {},
+         [](GameObject&, Recorder& r) { Destroy(r); },
+         {"r.OnDisable", "r.OnDestroy"}},
+        {"enabled again",
+         disable,
+         [](GameObject&, Recorder& r) { r.setEnabled(true); },
+         {"r.OnEnable", "r.Update", "r.LateUpdate"}},
+        {"its parent shown again",
+         hide,
+         [](GameObject& holder, Recorder&) { holder.SetActive(true); },
+         {"r.OnEnable", "r.Update", "r.LateUpdate"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Switcher& switcher = make("switcher").AddComponent<Switcher>();
+        GameObject& holder = make("holder");
+        Recorder& later = make("later", &holder.transform()).AddComponent<Recorder>();
+        runFrames(1);  // both started
+        if (c.before) {
+            c.before(holder, later);
+            runFrames(1);
+        }
+        Calls().clear();
+        switcher.change = [&] { c.change(holder, later); };
+        runFrames(1);
+        EXPECT_EQ(Calls(), c.thatFrame);
+        Destroy(switcher.gameObject());
+        Destroy(holder);
+        runFrames(1);
+    }
+}
+
+TEST_F(LifecycleTest, one_enabled_after_its_turn_takes_its_calls_from_then_on_once_each) {
+    Recorder& early = make("early").AddComponent<Recorder>();
+    Switcher& switcher = make("switcher").AddComponent<Switcher>();
+    GameObject& gone = make("gone");
+    gone.AddComponent<Recorder>().label = "gone";
+    runFrames(1);
+    early.setEnabled(false);
+    runFrames(1);
+    Calls().clear();
+    switcher.change = [&] { early.setEnabled(true); };
+    runFrames(1);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.OnEnable", "gone.Update", "r.LateUpdate",
+                                                 "gone.LateUpdate"}));
+    // Something destroyed has the engine close up its list of behaviours.
+    Destroy(gone);
+    runFrames(1);
+    Calls().clear();
+    runFrames(2);
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, find_by_name_tag_and_type_sees_active_objects_only) {

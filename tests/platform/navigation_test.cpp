@@ -132,6 +132,20 @@ TEST_F(NavigationTest, agent_walks_round_an_obstacle_and_stops_within_its_stoppi
     EXPECT_EQ(shopper.transform().position(), stood) << "an arrived agent stays put";
 }
 
+TEST_F(NavigationTest, a_walker_turned_by_hand_turns_on_from_where_it_was_turned) {
+    floor({0, 0, 0}, {20, 0, 20});
+    ASSERT_TRUE(NavMesh::Bake());
+    NavMeshAgent& shopper = agent({-8, 0, 0});
+    ASSERT_TRUE(shopper.SetDestination({8, 0, 0}));
+    runFrames(60);  // facing its way, +x, for many frames now
+    ASSERT_NEAR(YawOf(shopper.transform().rotation()), 90, 0.01f);
+
+    shopper.transform().setRotation(QuatFromEuler({0, 0, 0}));
+    runFrames(1);
+    const float step = shopper.angularSpeed * static_cast<float>(engine().options().frameSeconds);
+    EXPECT_NEAR(YawOf(shopper.transform().rotation()), step, 0.01f);
+}
+
 TEST_F(NavigationTest, path_of_an_l_shaped_corridor_turns_at_the_bend) {
     // One leg along x, one along z, meeting in the square x 8..10, z 0..2.
     floor({5, 0, 1}, {10, 0, 2});

@@ -80,6 +80,53 @@ TEST_F(PhysicsSyncTest, a_query_sees_each_change_made_since_the_last_one) {
     }
 }
 
+// A move is stamped on the transform that moved, and the colliders under it are found through
+// the counts each transform keeps of those on and under it: a collider brought under a parent, or
+// made under it, must follow that parent's next move.
+TEST_F(PhysicsSyncTest, a_collider_follows_a_parent_it_was_put_or_made_under) {
+    Transform& base = make("Base").transform();
+    Transform& mount = make("Mount").transform();
+    Transform& arm = make("Arm", &mount).transform();
+    const std::vector<Case> steps = {
+        {"the holder put on the mount, which moved",
+         [&] {
+             holder_->transform().SetParent(&mount);
+             mount.setPosition({0, 0, 1});
+         },
+         5.5f},
+        {"the mount put on a base, which moved",
+         [&] {
+             mount.SetParent(&base);
+             base.setPosition({0, 0, 1});
+         },
+         6.5f},
+        {"the holder taken off and put back, the base moved",
+         [&] {
+             holder_->transform().SetParent(nullptr);
+             holder_->transform().SetParent(&mount);
+             base.setPosition({0, 0, 3});
+         },
+         8.5f},
+        {"a nearer wall made on the arm",
+         [&] {
+             GameObject& near = make("Near", &arm);
+             near.transform().setLocalPosition({0, 0, 1});
+             near.AddComponent<BoxCollider>();
+         },
+         4.5f},
+        {"the base moved with it",
+         [&] {
+             base.setPosition({0, 0, 4});
+         },
+         5.5f},
+    };
+    for (const Case& c : steps) {
+        c.change();
+        runFrames(1);
+        EXPECT_NEAR(Ahead(), c.ahead, 1e-3f) << c.what;
+    }
+}
+
 // A step looks at every collider again only after a shape field was written, or after something
 // with a collider or a body on it or under it was hidden or destroyed; a sign hidden is neither.
 TEST_F(PhysicsSyncTest, a_step_sees_shapes_written_and_holders_hidden) {

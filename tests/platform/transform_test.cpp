@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "support/engine_test.h"
 
 namespace rs {
@@ -45,6 +48,80 @@ TEST_F(TransformTest, children_follow_their_parent_and_reparenting_keeps_or_drop
     ExpectNear(child.transform().localPosition(), {0, 0, 1});
     child.transform().SetParent(nullptr, false);
     ExpectNear(child.transform().position(), {0, 0, 1});
+}
+
+// A child's world pose read once is kept until something at or above it moves: each change here
+// comes after every part of the leaf's pose was read, and the next reads must show it.
+TEST_F(TransformTest, a_world_pose_read_before_follows_every_change_above_it) {
+    struct Case {
+        const char* change;
+        std::function<void(Transform& root, Transform& mid)> apply;
+        Vec3 position, forward;
+        float scale;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Transform&, Transform&) {}, {14, 0, 0}, {1, 0, 0}, 2},
+        {"the root moved",
+         [](Transform& root, Transform&) {
+             root.setPosition({0, 0, 0});
+         },
+         {4, 0, 0},
+         {1, 0, 0},
+         2},
+        {"the root turned",
+         [](Transform& root, Transform&) {
+             root.setEulerAngles({0, 0, 0});
+         },
+         {10, 0, 4},
+         {0, 0, 1},
+         2},
+        {"the middle scaled",
+         [](Transform&, Transform& mid) {
+             mid.setLocalScale({3, 3, 3});
+         },
+         {18, 0, 0},
+         {1, 0, 0},
+         6},
+        {"the middle under another root",
+         [](Transform&, Transform& mid) {
+             mid.SetParent(&GameObject::Create("other").transform(), false);
+         },
+         {0, 0, 2},
+         {0, 0, 1},
+         1},
+        {"the root under a raised parent",
+         [](Transform& root, Transform&) {
+             GameObject& raised = GameObject::Create("raised");
+             raised.transform().setPosition({0, 5, 0});
+             root.SetParent(&raised.transform(), false);
+         },
+         {14, 5, 0},
+         {1, 0, 0},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        Transform& root = make("root").transform();
+        root.setPosition({10, 0, 0});
+        root.setEulerAngles({0, 90, 0});
+        root.setLocalScale({2, 2, 2});
+        Transform& mid = make("mid", &root).transform();
+        mid.setLocalPosition({0, 0, 1});
+        Transform& leaf = make("leaf", &mid).transform();
+        leaf.setLocalPosition({0, 0, 1});
+        for (int read = 0; read < 2; ++read) {
+            (void)leaf.position(), (void)leaf.rotation(), (void)leaf.lossyScale();
+            (void)leaf.localToWorldMatrix();
+        }
+        c.apply(root, mid);
+        ExpectNear(leaf.position(), c.position);
+        ExpectNear(leaf.forward(), c.forward);
+        ExpectNear(leaf.lossyScale(), Vec3(c.scale));
+        ExpectNear(Vec3(leaf.localToWorldMatrix() * Vec4(0, 0, 0, 1)), c.position);
+        Destroy(root.gameObject());
+        Destroy(mid.gameObject());
+        runFrames(1);
+    }
 }
 
 TEST_F(TransformTest, look_at_and_inverse_points) {
