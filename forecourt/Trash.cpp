@@ -69,9 +69,10 @@ void Trash::Swallow(Box& box) {
 }
 
 Routine Trash::ShrinkAndForget(Ref<Box> box) {
+    StepClock clock;
     while (Box* shrinking = box.get()) {
         Transform& at = shrinking->transform();
-        const float share = std::clamp(kShrinkRate * Time::deltaTime(), 0.0f, 1.0f);
+        const float share = std::clamp(kShrinkRate * clock.Step(), 0.0f, 1.0f);
         at.setLocalScale(at.localScale() * (1 - share));
         at.setPosition(at.position() + (transform().position() - at.position()) * share);
         co_await Wait(kShrinkStepSeconds);

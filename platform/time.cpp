@@ -27,6 +27,13 @@ bool Clock::NextFixedStep() {
     return true;
 }
 
+float StepClock::Step() {
+    const double now = Time::timeAsDouble();
+    const float elapsed = last_ < 0 ? Time::deltaTime() : static_cast<float>(now - last_);
+    last_ = now;
+    return elapsed;
+}
+
 namespace Time {
 float deltaTime() {
     return Engine::Current().clock().deltaTime();

@@ -39,6 +39,17 @@ class Clock {
     bool inFixedStep_ = false;
 };
 
+// The game time since the previous step of a routine that steps on a short wait. At a high frame
+// rate one such wait spans several frames, so a step scaled by the frame's own delta alone would
+// move slower the faster the game draws. The first step takes the frame's delta.
+class StepClock {
+  public:
+    float Step();
+
+  private:
+    double last_ = -1;
+};
+
 // The current engine's clock, in the names the game's behaviours use.
 namespace Time {
 float deltaTime();

@@ -277,6 +277,7 @@ Routine Box::Transport(Ref<ProductDisplay> slot) {
     const Vec3 targetScale = slot->GetNextScale();
     if (unit) {
         unit->transform().SetParent(nullptr, true);
+        StepClock clock;
         for (;;) {
             GameObject* moving = unit.get();
             if (!moving) {
@@ -286,7 +287,7 @@ Routine Box::Transport(Ref<ProductDisplay> slot) {
             Transform& at = moving->transform();
             if (glm::distance(at.position(), targetPosition) <= kArrivalDistance)
                 break;
-            const float dt = Time::deltaTime();
+            const float dt = clock.Step();
             at.setPosition(
                 glm::mix(at.position(), targetPosition, std::clamp(dt * kTravelRate, 0.0f, 1.0f)));
             at.setRotation(

@@ -39,6 +39,14 @@ class Ticker : public Behaviour {
         co_await Inner();
         log.push_back("outer end");
     }
+    // Sums the steps of a routine that steps every hundredth of a second.
+    Routine StepShort(float& stepped) {
+        StepClock clock;
+        for (;;) {
+            stepped += clock.Step();
+            co_await Wait(0.01);
+        }
+    }
     Routine StopsItself() {
         ++ticks;
         StopAllRoutines();
@@ -157,6 +165,24 @@ TEST_F(RoutineTest, a_delayed_call_runs_on_game_time_and_is_cancelled_with_its_o
     ticker.CancelInvoke("Spawn");
     runFor(2.0);
     EXPECT_EQ(calls, 1);
+}
+
+// A box's unit flying to the shelf steps on such a wait: drawn at 60 or 240 frames a second, it
+// must cover the same game time, though at 240 one wait spans three frames.
+TEST(StepClockTest, a_short_stepping_routine_covers_the_game_time_at_any_frame_rate) {
+    for (const double frame : {1.0 / 60.0, 1.0 / 240.0}) {
+        EngineOptions options = testing::TestEngineOptions();
+        options.fixedFrameTime = false;
+        Engine engine(options);
+        float stepped = 0;
+        Ticker& ticker = GameObject::Create("ticker").AddComponent<Ticker>();
+        engine.Frame(frame);
+        ticker.StartRoutine(ticker.StepShort(stepped));
+        const double start = Time::timeAsDouble() - Time::deltaTime();
+        for (int i = 0; i < static_cast<int>(1.0 / frame); ++i)
+            engine.Frame(frame);
+        EXPECT_NEAR(stepped, Time::timeAsDouble() - start, 0.011) << "frames of " << frame << " s";
+    }
 }
 
 }  // namespace
