@@ -18,21 +18,30 @@ void Walk(const Transform& object, const UiLayout& layout, float alpha, bool ray
     if (!owner.activeInHierarchy() || layout.toRoot.IsDegenerate())
         return;
     for (const auto& component : owner.components()) {
-        if (auto* group = dynamic_cast<const CanvasGroup*>(component.get())) {
-            if (!group->enabled())
-                continue;
-            alpha *= group->alpha();
-            raycasts = raycasts && group->blocksRaycasts;
-        } else if (auto* nested = dynamic_cast<const Canvas*>(component.get())) {
-            if (!nested->enabled())
-                return;
+        switch (component->uiPart()) {
+            case Component::UiPart::CanvasGroup: {
+                const auto& group = static_cast<const CanvasGroup&>(*component);
+                if (!group.enabled())
+                    continue;
+                alpha *= group.alpha();
+                raycasts = raycasts && group.blocksRaycasts;
+                break;
+            }
+            case Component::UiPart::Canvas:
+                if (!static_cast<const Canvas&>(*component).enabled())
+                    return;
+                break;
+            default:
+                break;
         }
     }
     for (const auto& component : owner.components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (!graphic || !graphic->enabled() || graphic->destroyPending())
+        if (component->uiPart() != Component::UiPart::Graphic)
             continue;
-        out.push_back({graphic, layout, alpha, raycasts && graphic->raycastTarget});
+        auto& graphic = static_cast<Graphic&>(*component);
+        if (!graphic.enabled() || graphic.destroyPending())
+            continue;
+        out.push_back({&graphic, layout, alpha, raycasts && graphic.raycastTarget});
     }
     for (const Transform* child : object.children()) {
         Walk(*child, ChildLayout(layout, *child), alpha, raycasts, out);
