@@ -25,8 +25,6 @@ Selectable* SelectableAbove(const Graphic& graphic) {
 
 UiRaycastHit RaycastViews(const std::vector<UiCanvasView>& views, Vec2 pixel) {
     for (auto view = views.rbegin(); view != views.rend(); ++view) {
-        if (view->worldSpace)
-            continue;
         for (auto item = view->items.rbegin(); item != view->items.rend(); ++item) {
             if (!item->raycastable)
                 continue;
@@ -49,7 +47,7 @@ EventSystem& EventSystem::Current() {
 }
 
 UiRaycastHit EventSystem::Raycast(Vec2 pixel) const {
-    return RaycastViews(CollectCanvases(Engine::Current()), pixel);
+    return RaycastViews(CollectCanvases(Engine::Current(), CanvasSpaces::ScreenOnly), pixel);
 }
 
 bool EventSystem::IsPointerOverUI() const {

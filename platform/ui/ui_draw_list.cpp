@@ -50,7 +50,7 @@ void Walk(const Transform& object, const UiLayout& layout, float alpha, bool ray
 
 }  // namespace
 
-std::vector<UiCanvasView> CollectCanvases(Engine& engine) {
+std::vector<UiCanvasView> CollectCanvases(Engine& engine, CanvasSpaces spaces) {
     std::vector<UiCanvasView> views;
     CanvasRegistry* registry = engine.FindSystem<CanvasRegistry>();
     if (!registry)
@@ -61,6 +61,8 @@ std::vector<UiCanvasView> CollectCanvases(Engine& engine) {
         if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas())
             continue;
         bool world = canvas->renderMode == RenderMode::WorldSpace;
+        if (world && spaces == CanvasSpaces::ScreenOnly)
+            continue;
         UiCanvasView view{canvas,
                           world,
                           world ? 1.0f : canvas->ScaleFactorFor(screen),

@@ -36,9 +36,12 @@ struct UiCanvasView {
     std::vector<UiItem> items;
 };
 
+enum class CanvasSpaces { All, ScreenOnly };
+
 // The enabled root canvases of the engine, lowest sortingOrder first. Skips
 // objects inactive in the hierarchy, disabled graphics, and branches scaled
-// flat.
-std::vector<UiCanvasView> CollectCanvases(Engine& engine);
+// flat. A hit test, which world-space canvases never take, asks for the
+// screen's alone and is spared the walk of every gauge over a head.
+std::vector<UiCanvasView> CollectCanvases(Engine& engine, CanvasSpaces spaces = CanvasSpaces::All);
 
 }  // namespace rs
