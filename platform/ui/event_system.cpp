@@ -23,23 +23,6 @@ Selectable* SelectableAbove(const Graphic& graphic) {
     return nullptr;
 }
 
-UiRaycastHit RaycastViews(const std::vector<UiCanvasView>& views, Vec2 pixel) {
-    for (auto view = views.rbegin(); view != views.rend(); ++view) {
-        for (auto item = view->items.rbegin(); item != view->items.rend(); ++item) {
-            if (!item->raycastable)
-                continue;
-            Vec2 local = item->layout.toRoot.Inverse().Apply(pixel);
-            if (!item->layout.rect.Contains(local))
-                continue;
-            Selectable* selectable = SelectableAbove(*item->graphic);
-            if (selectable && !selectable->IsInteractable())
-                selectable = nullptr;
-            return {item->graphic, selectable};
-        }
-    }
-    return {};
-}
-
 }  // namespace
 
 EventSystem& EventSystem::Current() {
@@ -47,7 +30,11 @@ EventSystem& EventSystem::Current() {
 }
 
 UiRaycastHit EventSystem::Raycast(Vec2 pixel) const {
-    return RaycastViews(CollectCanvases(Engine::Current(), CanvasSpaces::ScreenOnly), pixel);
+    Graphic* graphic = TopRaycastTarget(Engine::Current(), pixel);
+    if (!graphic)
+        return {};
+    Selectable* selectable = SelectableAbove(*graphic);
+    return {graphic, selectable && selectable->IsInteractable() ? selectable : nullptr};
 }
 
 bool EventSystem::IsPointerOverUI() const {

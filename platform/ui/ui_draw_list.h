@@ -36,12 +36,16 @@ struct UiCanvasView {
     std::vector<UiItem> items;
 };
 
-enum class CanvasSpaces { All, ScreenOnly };
-
 // The enabled root canvases of the engine, lowest sortingOrder first. Skips
 // objects inactive in the hierarchy, disabled graphics, and branches scaled
-// flat. A hit test, which world-space canvases never take, asks for the
-// screen's alone and is spared the walk of every gauge over a head.
-std::vector<UiCanvasView> CollectCanvases(Engine& engine, CanvasSpaces spaces = CanvasSpaces::All);
+// flat.
+std::vector<UiCanvasView> CollectCanvases(Engine& engine);
+
+// The graphic that takes a tap at a pixel (bottom-left origin): of the items
+// CollectCanvases lists for the screen's canvases, the first from the back that
+// is raycastable and holds the pixel. Found without listing the rest: the
+// canvases over the cars' and customers' heads take no taps, and what lies
+// under the hit is not laid out. Null over no such graphic.
+Graphic* TopRaycastTarget(Engine& engine, Vec2 pixel);
 
 }  // namespace rs
