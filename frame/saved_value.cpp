@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/format.h"
@@ -107,21 +108,31 @@ int SavedInt(std::string_view key) {
     return SavedInt(key, GameKeyRange(key).value_or(kAnyInt));
 }
 
-SavedIntWatch::SavedIntWatch(std::string key)
-    : SavedIntWatch(key, GameKeyRange(key).value_or(kAnyInt)) {}
+template <class Number>
+SavedNumberWatch<Number>::SavedNumberWatch(std::string key)
+    : SavedNumberWatch(
+          key, GameKeyRange(key).value_or(std::is_same_v<Number, int> ? kAnyInt : kAnyFloat)) {}
 
-SavedIntWatch::SavedIntWatch(std::string key, SavedRange range)
+template <class Number>
+SavedNumberWatch<Number>::SavedNumberWatch(std::string key, SavedRange range)
     : key_(std::move(key)), range_(range) {}
 
-int SavedIntWatch::read() {
+template <class Number>
+Number SavedNumberWatch<Number>::read() {
     const PrefsStore* store = Prefs::Current();
     if (store != readFrom_ || PrefsStore::changeCount() != readAt_) {
-        value_ = SavedInt(key_, range_);
+        if constexpr (std::is_same_v<Number, int>)
+            value_ = SavedInt(key_, range_);
+        else
+            value_ = SavedFloat(key_, range_);
         readFrom_ = store;
         readAt_ = PrefsStore::changeCount();
     }
     return value_;
 }
+
+template class SavedNumberWatch<int>;
+template class SavedNumberWatch<float>;
 
 float SavedFloat(std::string_view key) {
     return SavedFloat(key, GameKeyRange(key).value_or(kAnyFloat));

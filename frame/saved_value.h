@@ -33,25 +33,28 @@ float SavedFloat(std::string_view key, SavedRange range);
 // The text, or `absent` when the key is missing or holds a number.
 std::string SavedText(std::string_view key, std::string_view absent = "");
 
-// A whole-number key that a behaviour reads every frame (a gauge, a sign): read as SavedInt reads
-// it, with its range and its warnings, but searched for again only after something was written
-// to the store, so the many frames without a write cost no search by name.
-class SavedIntWatch {
+// A key that a behaviour reads every frame (a gauge, a sign, the store's cash): read as SavedInt
+// or SavedFloat reads it, with its range and its warnings, but searched for again only after
+// something was written to the store, so the many frames without a write cost no search by name.
+template <class Number>
+class SavedNumberWatch {
   public:
     // Within the key's own range.
-    explicit SavedIntWatch(std::string key);
-    SavedIntWatch(std::string key, SavedRange range);
+    explicit SavedNumberWatch(std::string key);
+    SavedNumberWatch(std::string key, SavedRange range);
 
-    int read();
+    Number read();
     const std::string& key() const { return key_; }
 
   private:
     std::string key_;
     SavedRange range_;
-    int value_ = 0;
+    Number value_ = 0;
     const PrefsStore* readFrom_ = nullptr;
     uint64_t readAt_ = 0;
 };
+using SavedIntWatch = SavedNumberWatch<int>;
+using SavedFloatWatch = SavedNumberWatch<float>;
 
 // Adds to a whole-number entry, stopping at the ends of its range instead of
 // wrapping round: a saved count at the limit stays at the limit.

@@ -31,6 +31,12 @@ class Component : public Object {
     // otherwise do for every component it calls into.
     virtual Behaviour* AsBehaviour() { return nullptr; }
 
+    // Which of the parts a canvas is built from the component is, if any: the canvases' walk
+    // asks it of every component of every widget, each frame, where dynamic_casts would cost
+    // a comparison of type names for each.
+    enum class UiPart : uint8_t { None, Graphic, Canvas, CanvasGroup };
+    virtual UiPart uiPart() const { return UiPart::None; }
+
   protected:
     // Called by the engine just before the component is deleted, after the
     // behaviour callbacks; lets engine-side components unhook themselves.

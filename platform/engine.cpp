@@ -1,6 +1,7 @@
 #include "platform/engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <optional>
 
@@ -37,8 +38,14 @@ Engine::~Engine() {
     }
     prefs_->CommitFrame();
     Prefs::SetCurrent(previousPrefs_);
+    systemAtSlot_.clear();
     systems_.clear();
     g_current = previous_;
+}
+
+size_t detail::NextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 Engine& Engine::Current() {
@@ -96,7 +103,7 @@ void Engine::RunFor(double seconds) {
 template <class Fn>
 void Engine::ForEachSystem(Fn&& fn) {
     for (size_t i = 0; i < systems_.size(); ++i)
-        fn(*systems_[i].second);
+        fn(*systems_[i]);
 }
 
 Engine::Callees& Engine::CalleesOf(unsigned skip) {

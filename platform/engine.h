@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <typeindex>
 #include <vector>
 
 #include "platform/game_object.h"
@@ -132,7 +131,10 @@ class Engine {
     PrefsStore* previousPrefs_ = nullptr;
     RoutineScheduler routines_;
     ObjectIndex index_;
-    std::vector<std::pair<std::type_index, std::unique_ptr<EngineSystem>>> systems_;
+    // In the order they were made, which is the order their hooks run in.
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    // The same systems at their type's slot (detail::SystemSlot), so finding one is an index.
+    std::vector<EngineSystem*> systemAtSlot_;
     SceneManager scenes_;
 
     // Whether a behaviour takes its calls (started, enabled, on an active object, not being
@@ -176,23 +178,34 @@ class Engine {
     int screenHeight_;
 };
 
+namespace detail {
+// A number of its own for each system type, handed out on the type's first lookup.
+size_t NextSystemSlot();
+template <class S>
+size_t SystemSlot() {
+    static const size_t slot = NextSystemSlot();
+    return slot;
+}
+}  // namespace detail
+
 template <class S>
 S& Engine::System() {
     if (S* found = FindSystem<S>())
         return *found;
     auto system = std::make_unique<S>();
     S& result = *system;
-    systems_.emplace_back(std::type_index(typeid(S)), std::move(system));
+    const size_t slot = detail::SystemSlot<S>();
+    if (systemAtSlot_.size() <= slot)
+        systemAtSlot_.resize(slot + 1, nullptr);
+    systemAtSlot_[slot] = &result;
+    systems_.push_back(std::move(system));
     return result;
 }
 
 template <class S>
 S* Engine::FindSystem() const {
-    for (const auto& [type, system] : systems_) {
-        if (type == std::type_index(typeid(S)))
-            return static_cast<S*>(system.get());
-    }
-    return nullptr;
+    const size_t slot = detail::SystemSlot<S>();
+    return slot < systemAtSlot_.size() ? static_cast<S*>(systemAtSlot_[slot]) : nullptr;
 }
 
 // Objects of a type in every loaded scene (active ones unless asked otherwise).

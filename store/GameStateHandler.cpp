@@ -1,6 +1,7 @@
 #include "store/GameStateHandler.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 #include "frame/instance_rules.h"
@@ -33,10 +34,14 @@ void GameStateHandler::Start() {
 }
 
 void GameStateHandler::Update() {
-    const std::string shownCash = FormatNumber(cash, "$0.00");
-    for (const Ref<Text>& text : test_cash_text) {
-        if (text)
-            text->setText(shownCash);
+    const uint32_t cashBits = std::bit_cast<uint32_t>(cash);
+    if (shownCash_ != cashBits) {
+        const std::string shownCash = FormatNumber(cash, "$0.00");
+        for (const Ref<Text>& text : test_cash_text) {
+            if (text)
+                text->setText(shownCash);
+        }
+        shownCash_ = cashBits;
     }
     LevelUp();
     if (Image* bar = fillbar.get()) {
@@ -44,8 +49,11 @@ void GameStateHandler::Update() {
         const float factor = std::clamp(Time::deltaTime() * kFillEaseRate, 0.0f, 1.0f);
         bar->setFillAmount(bar->fillAmount() + (target - bar->fillAmount()) * factor);
     }
-    if (shop_lv_text)
-        shop_lv_text->setText(FormatNumber(shoplevel, "Shop LV:0"));
+    if (shownLevel_ != shoplevel) {
+        if (shop_lv_text)
+            shop_lv_text->setText(FormatNumber(shoplevel, "Shop LV:0"));
+        shownLevel_ = shoplevel;
+    }
     SaveChanges();
 }
 
@@ -70,12 +78,12 @@ void GameStateHandler::LevelUp() {
     }
 }
 
-void GameStateHandler::SaveChanges() const {
-    if (shoplevel != SavedInt(Keys::ShopLevel))
+void GameStateHandler::SaveChanges() {
+    if (shoplevel != savedLevel_.read())
         Prefs::SetInt(Keys::ShopLevel, shoplevel);
-    if (shopXP != SavedFloat(Keys::ShopXP))
+    if (shopXP != savedXP_.read())
         Prefs::SetFloat(Keys::ShopXP, shopXP);
-    if (cash != SavedFloat(Keys::Cash))
+    if (cash != savedCash_.read())
         Prefs::SetFloat(Keys::Cash, cash);
 }
 

@@ -12,8 +12,11 @@
 // the hand node a carried box hangs from, the player, and the on-screen
 // controls the checkout hides.
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "frame/saved_value.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -67,7 +70,15 @@ class GameStateHandler : public Behaviour {
 
   private:
     void LevelUp();
-    void SaveChanges() const;
+    void SaveChanges();
+
+    // The numbers the texts show (the cash by its bits, so a -0 is told from a 0), so the many
+    // frames in which neither changed format nothing.
+    std::optional<uint32_t> shownCash_;
+    std::optional<int> shownLevel_;
+    SavedIntWatch savedLevel_{Keys::ShopLevel};
+    SavedFloatWatch savedXP_{Keys::ShopXP};
+    SavedFloatWatch savedCash_{Keys::Cash};
 };
 
 }  // namespace rs

@@ -17,8 +17,10 @@ Canvas::Canvas() {
 
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform().parent(); t; t = t->parent()) {
-        if (t->gameObject().GetComponent<Canvas>())
-            return false;
+        for (const auto& component : t->gameObject().components()) {
+            if (component->uiPart() == UiPart::Canvas)
+                return false;
+        }
     }
     return true;
 }

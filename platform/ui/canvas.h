@@ -36,6 +36,8 @@ class Canvas : public Behaviour {
     float scaleFactor() const;
     // For a world-space canvas: canvas units to world space.
     Mat4 worldMatrix() const;
+
+    UiPart uiPart() const final { return UiPart::Canvas; }
 };
 
 // Scales a screen-space canvas with the window so a layout made for one

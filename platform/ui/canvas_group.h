@@ -18,6 +18,8 @@ class CanvasGroup final : public Behaviour {
     // Clamped to 0..1.
     void setAlpha(float alpha);
 
+    UiPart uiPart() const override { return UiPart::CanvasGroup; }
+
   private:
     float alpha_ = 1;
 };

@@ -23,25 +23,6 @@ Selectable* SelectableAbove(const Graphic& graphic) {
     return nullptr;
 }
 
-UiRaycastHit RaycastViews(const std::vector<UiCanvasView>& views, Vec2 pixel) {
-    for (auto view = views.rbegin(); view != views.rend(); ++view) {
-        if (view->worldSpace)
-            continue;
-        for (auto item = view->items.rbegin(); item != view->items.rend(); ++item) {
-            if (!item->raycastable)
-                continue;
-            Vec2 local = item->layout.toRoot.Inverse().Apply(pixel);
-            if (!item->layout.rect.Contains(local))
-                continue;
-            Selectable* selectable = SelectableAbove(*item->graphic);
-            if (selectable && !selectable->IsInteractable())
-                selectable = nullptr;
-            return {item->graphic, selectable};
-        }
-    }
-    return {};
-}
-
 }  // namespace
 
 EventSystem& EventSystem::Current() {
@@ -49,7 +30,11 @@ EventSystem& EventSystem::Current() {
 }
 
 UiRaycastHit EventSystem::Raycast(Vec2 pixel) const {
-    return RaycastViews(CollectCanvases(Engine::Current()), pixel);
+    Graphic* graphic = TopRaycastTarget(Engine::Current(), pixel);
+    if (!graphic)
+        return {};
+    Selectable* selectable = SelectableAbove(*graphic);
+    return {graphic, selectable && selectable->IsInteractable() ? selectable : nullptr};
 }
 
 bool EventSystem::IsPointerOverUI() const {

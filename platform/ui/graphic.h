@@ -29,6 +29,8 @@ class Graphic : public Behaviour {
     // The canvas this graphic is drawn with, if any.
     Canvas* canvas() const;
 
+    UiPart uiPart() const final { return UiPart::Graphic; }
+
   private:
     Color stateTint_ = Color::White();
 };

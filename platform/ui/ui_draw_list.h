@@ -41,4 +41,11 @@ struct UiCanvasView {
 // flat.
 std::vector<UiCanvasView> CollectCanvases(Engine& engine);
 
+// The graphic that takes a tap at a pixel (bottom-left origin): of the items
+// CollectCanvases lists for the screen's canvases, the first from the back that
+// is raycastable and holds the pixel. Found without listing the rest: the
+// canvases over the cars' and customers' heads take no taps, and what lies
+// under the hit is not laid out. Null over no such graphic.
+Graphic* TopRaycastTarget(Engine& engine, Vec2 pixel);
+
 }  // namespace rs

@@ -72,11 +72,14 @@ TEST_P(SavedValueRead, stays_in_the_keys_range_warns_once_and_leaves_the_row) {
     LogCapture log;
     for (int frame = 0; frame < 3; ++frame)
         EXPECT_EQ(Read(c.key), c.read);
-    if (GameKeyType(c.key) == PrefType::Int) {
-        SavedIntWatch watch(c.key);
+    auto readsEveryFrame = [&c](auto watch) {
         for (int frame = 0; frame < 3; ++frame)
             EXPECT_EQ(watch.read(), c.read);
-    }
+    };
+    if (GameKeyType(c.key) == PrefType::Int)
+        readsEveryFrame(SavedIntWatch(c.key));
+    else
+        readsEveryFrame(SavedFloatWatch(c.key));
     EXPECT_EQ(Row(c.key), row);
     EXPECT_FALSE(Prefs::Current()->HasPendingWrites());
     if (c.warning.empty()) {
@@ -126,9 +129,13 @@ TEST_F(EngineTest, a_watched_value_follows_every_write_and_the_store_in_use) {
     Prefs::SetInt("Trash", 3);
     SavedIntWatch trash("Trash");
     SavedIntWatch capped("petrol", {0, 50});
+    SavedFloatWatch cash("cash");
     EXPECT_EQ(trash.read(), 3);
+    EXPECT_EQ(cash.read(), 0);
     Prefs::SetInt("Trash", 25);
     EXPECT_EQ(trash.read(), 10);
+    Prefs::SetFloat("cash", 12.25f);
+    EXPECT_EQ(cash.read(), 12.25f);
     Prefs::SetInt("petrol", 80);
     EXPECT_EQ(trash.read(), 10);
     EXPECT_EQ(capped.read(), 50);

@@ -272,5 +272,26 @@ TEST_F(LifecycleTest, find_by_name_tag_and_type_sees_active_objects_only) {
     EXPECT_EQ(FindObjectsOfType<Recorder>(true).size(), 2u);
 }
 
+// Two backends of the kind made on first use, and one no engine ever asks for.
+struct FirstBackend : EngineSystem {};
+struct SecondBackend : EngineSystem {};
+struct UnusedBackend : EngineSystem {};
+
+TEST(EngineSystems, each_engine_makes_one_of_each_kind_on_first_use_and_finds_it_again) {
+    Engine outer(testing::TestEngineOptions());
+    SecondBackend& second = outer.System<SecondBackend>();
+    FirstBackend& first = outer.System<FirstBackend>();
+    EXPECT_EQ(&outer.System<SecondBackend>(), &second);
+    EXPECT_EQ(outer.FindSystem<FirstBackend>(), &first);
+    EXPECT_EQ(outer.FindSystem<UnusedBackend>(), nullptr);
+    {
+        // A second engine (a test's inside another's) starts with none of the first one's.
+        Engine inner(testing::TestEngineOptions());
+        EXPECT_EQ(inner.FindSystem<FirstBackend>(), nullptr);
+        EXPECT_NE(&inner.System<FirstBackend>(), &first);
+    }
+    EXPECT_EQ(outer.FindSystem<FirstBackend>(), &first);
+}
+
 }  // namespace
 }  // namespace rs
