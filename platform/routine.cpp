@@ -196,25 +196,27 @@ bool RoutineScheduler::IsDue(const detail::RoutineState& state, bool endOfFrame)
 
 void RoutineScheduler::ResumeDue(bool endOfFrame) {
     // Routines started during this pass were already run up to their first wait.
+    // Most routines are still waiting: they are looked at through the list, and only one that is
+    // resumed is held by a count of its own, as what it does may grow the list and move it.
     size_t count = routines_.size();
     for (size_t i = 0; i < count; ++i) {
-        StatePtr state = routines_[i];
-        if (!state->handle || state->stopped)
+        detail::RoutineState& state = *routines_[i];
+        if (!state.handle || state.stopped)
             continue;
-        if (!OwnerLive(*state)) {
-            Kill(state);
+        if (!OwnerLive(state)) {
+            Kill(routines_[i]);
             continue;
         }
-        if (state->wait == detail::WaitKind::Child) {
+        if (state.wait == detail::WaitKind::Child) {
             // A stopped child releases its parent rather than leaving it waiting for ever.
-            if (!state->child || state->child->stopped) {
-                state->child.reset();
-                Resume(state);
+            if (!state.child || state.child->stopped) {
+                state.child.reset();
+                Resume(StatePtr(routines_[i]));
             }
             continue;
         }
-        if (IsDue(*state, endOfFrame))
-            Resume(state);
+        if (IsDue(state, endOfFrame))
+            Resume(StatePtr(routines_[i]));
     }
     Compact();
 }

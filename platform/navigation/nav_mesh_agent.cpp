@@ -34,12 +34,14 @@ bool NavMeshAgent::SetDestination(const Vec3& target) {
                      "': a disabled or inactive agent cannot be sent anywhere");
         return false;
     }
-    if (!Relocate()) {
+    if (!Relocate(OldPath::Replaced)) {
         Log::Warning("NavMeshAgent on '" + gameObject().name() + "' stands at " +
                      Describe(transform().position()) +
                      ", not on the navigation mesh; it cannot walk to " + Describe(target));
         return false;
     }
+    if (hasPath() && SameBits(target, wantedDestination_) && FoundFromHere())
+        return true;  // the same ends on the same mesh: the same way
     std::vector<Vec3> corners;
     NavPathStatus status = navigation().FindPath(location_, target, corners);
     if (status == NavPathStatus::Invalid) {
@@ -50,7 +52,14 @@ bool NavMeshAgent::SetDestination(const Vec3& target) {
     corners_ = std::move(corners);
     nextCorner_ = 1;
     pathStatus_ = status;
+    foundFrom_ = location_;
     return true;
+}
+
+bool NavMeshAgent::FoundFromHere() const {
+    return nextCorner_ == 1 && foundFrom_.polygon == location_.polygon &&
+           foundFrom_.meshVersion == location_.meshVersion &&
+           SameBits(foundFrom_.point, location_.point);
 }
 
 bool NavMeshAgent::Warp(const Vec3& position) {
@@ -98,7 +107,7 @@ bool NavMeshAgent::isOnNavMesh() const {
     return navigation().Locate(position, kPlacementReach).valid();
 }
 
-bool NavMeshAgent::Relocate() {
+bool NavMeshAgent::Relocate(OldPath old) {
     Vec3 position = transform().position();
     bool stale = !location_.valid() || location_.meshVersion != navigation().meshVersion();
     // An agent that does not move its object is found anew wherever the object went.
@@ -114,10 +123,11 @@ bool NavMeshAgent::Relocate() {
     }
     if (updatePosition)
         transform().setPosition(location_.point);
-    if (hasPath()) {
+    if (hasPath() && old == OldPath::FindAgain) {
         // The old corners were for another mesh or another start.
         pathStatus_ = navigation().FindPath(location_, wantedDestination_, corners_);
         nextCorner_ = 1;
+        foundFrom_ = location_;
         if (pathStatus_ == NavPathStatus::Invalid)
             ResetPath();
     }

@@ -63,14 +63,20 @@ class NavMeshAgent final : public Behaviour {
 
   private:
     NavigationSystem& navigation() const { return *navigation_; }
+    enum class OldPath { FindAgain, Replaced };
     // Finds the mesh under the agent if it has none yet, the mesh was re-baked,
-    // or something else moved the agent; a path that was being walked is found again.
-    bool Relocate();
+    // or something else moved the agent; a path that was being walked is then found
+    // again from there, unless a new one is about to replace it (a new destination:
+    // the guiding lines send theirs every frame the player moved).
+    bool Relocate(OldPath old = OldPath::FindAgain);
+    // The path was found from where the agent stands and not walked since.
+    bool FoundFromHere() const;
     void Walk(float distance);
     void TurnToward(const Vec3& direction, float dt);
 
     NavigationSystem* navigation_;
     NavLocation location_;
+    NavLocation foundFrom_;  // where the path was found from
     std::vector<Vec3> corners_;
     size_t nextCorner_ = 0;
     NavPathStatus pathStatus_ = NavPathStatus::Invalid;

@@ -146,6 +146,36 @@ TEST_F(NavigationTest, a_walker_turned_by_hand_turns_on_from_where_it_was_turned
     EXPECT_NEAR(YawOf(shopper.transform().rotation()), step, 0.01f);
 }
 
+// Sent again to where it is going, an agent keeps its way only while it stands where the way was
+// found from, on the same mesh; otherwise the way starts afresh from where it is.
+TEST_F(NavigationTest, sending_an_agent_again_to_the_same_place_finds_the_way_from_where_it_is) {
+    floor({0, 0, 0}, {20, 0, 20});
+    ASSERT_TRUE(NavMesh::Bake());
+    const Vec3 goal{6, 0, 0};
+    NavMeshAgent& shopper = agent({-6, 0, 0});
+    ASSERT_TRUE(shopper.SetDestination(goal));
+    const std::vector<Vec3> first = shopper.pathCorners();
+    ASSERT_TRUE(shopper.SetDestination(goal));
+    EXPECT_EQ(shopper.pathCorners(), first) << "from the same place the same way";
+
+    runFrames(20);  // walked part of the way
+    ASSERT_TRUE(shopper.SetDestination(goal));
+    EXPECT_LT(GroundDistance(shopper.pathCorners().front(), shopper.transform().position()), 1e-3f);
+    EXPECT_GT(shopper.pathCorners().front().x, first.front().x + 0.1f);
+
+    shopper.isStopped = true;
+    shopper.transform().setPosition({-2, 0, 4});  // carried off by hand
+    ASSERT_TRUE(shopper.SetDestination(goal));
+    EXPECT_NEAR(shopper.pathCorners().front().z, 4, 0.05f);
+
+    GroundBox pile{{2, 0, 2}, {1, 0, 8}};  // stacked across the way it had
+    obstacle(pile);
+    ASSERT_TRUE(NavMesh::Bake());
+    ASSERT_TRUE(shopper.SetDestination(goal));
+    EXPECT_GE(shopper.pathCorners().size(), 3u);
+    EXPECT_FALSE(PolylineTouches(shopper.pathCorners(), pile, 0.1f));
+}
+
 TEST_F(NavigationTest, path_of_an_l_shaped_corridor_turns_at_the_bend) {
     // One leg along x, one along z, meeting in the square x 8..10, z 0..2.
     floor({5, 0, 1}, {10, 0, 2});
