@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -165,6 +166,20 @@ TEST_F(LifecycleTest, a_reused_slot_does_not_revive_an_old_reference) {
     GameObject& fresh = make("fresh");
     EXPECT_FALSE(old);
     EXPECT_EQ(Ref<GameObject>(&fresh).get(), &fresh);
+}
+
+TEST_F(LifecycleTest, references_find_their_objects_while_thousands_more_are_made_and_freed) {
+    Ref<GameObject> first = &make("first");
+    std::vector<Ref<GameObject>> made;
+    for (int i = 0; i < 5000; ++i)
+        made.emplace_back(&make("crowd"));
+    EXPECT_EQ(first->name(), "first");
+    EXPECT_EQ(made.back()->name(), "crowd");
+    for (const Ref<GameObject>& object : made)
+        Destroy(*object);
+    runFrames(1);
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(std::none_of(made.begin(), made.end(), [](const auto& ref) { return bool(ref); }));
 }
 
 TEST_F(LifecycleTest, destroying_a_component_keeps_its_object) {
