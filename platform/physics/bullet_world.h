@@ -240,6 +240,8 @@ struct BulletWorld {
     };
     std::vector<CollidersOnTransform> collidersBySlot;
     void ListOnTransform(detail::ColliderRecord& record);
+    // The colliders on this transform, in the order they were made.
+    const std::vector<detail::ColliderRecord*>& CollidersOn(const Transform& transform) const;
     void UnlistOnTransform(const detail::ColliderRecord& record);
     // Shapes replaced since the last step; a compound may still point at them until it is rebuilt.
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;

@@ -530,6 +530,15 @@ void detail::BulletWorld::ListOnTransform(ColliderRecord& record) {
     entry.records.push_back(&record);
 }
 
+const std::vector<ColliderRecord*>& detail::BulletWorld::CollidersOn(
+    const Transform& transform) const {
+    static const std::vector<ColliderRecord*> kNone;
+    const ObjectId id = transform.id();
+    if (id.slot >= collidersBySlot.size() || collidersBySlot[id.slot].generation != id.generation)
+        return kNone;
+    return collidersBySlot[id.slot].records;
+}
+
 void detail::BulletWorld::UnlistOnTransform(const ColliderRecord& record) {
     const ObjectId id = record.collider->transform().id();
     if (id.slot < collidersBySlot.size() && collidersBySlot[id.slot].generation == id.generation)

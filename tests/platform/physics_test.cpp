@@ -558,8 +558,18 @@ TEST_F(PhysicsTest, a_box_overlap_finds_exactly_what_the_turned_box_covers) {
             EXPECT_EQ(world().OverlapsBox(*one, Vec3(0), q.half, q.rotation, filter), inFound)
                 << one->gameObject().name() << " in a box of half size " << q.half.x << ", "
                 << q.half.z;
+            EXPECT_EQ(world().OverlapsBox(one->gameObject(), Vec3(0), q.half, q.rotation, filter),
+                      inFound)
+                << "asked of " << one->gameObject().name() << " as an object";
         }
     }
+
+    // An object answers for the colliders on it alone: the last of several, not its children's.
+    const QueryFilter all{Physics::AllLayers, QueryTriggerInteraction::Ignore};
+    EXPECT_FALSE(world().OverlapsBox(crate, Vec3(0), half, turned, all));
+    farAway.gameObject().AddComponent<BoxCollider>().center = {-9.0f, 0, -9.0f};
+    runFrames(1);
+    EXPECT_TRUE(world().OverlapsBox(farAway.gameObject(), Vec3(0), half, turned, all));
 }
 
 // Capsules and spheres meet queries by their round surfaces: touching is not overlapping, a
