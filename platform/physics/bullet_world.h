@@ -171,6 +171,8 @@ struct BulletWorld {
     void PlaceCollider(detail::ColliderRecord& record);
     void Detach(detail::ColliderRecord& record);
     void SyncOwnPose(detail::ColliderRecord& record);
+    // Moves a collider of its own to its new bounds in the broadphase.
+    void MoveInBroadphase(detail::ColliderRecord& record);
     void SyncBody(detail::BodyRecord& body);
     void RebuildCompound(detail::BodyRecord& body);
     void ApplyBodySettings(detail::BodyRecord& body);
@@ -178,7 +180,8 @@ struct BulletWorld {
     void RemoveBodyFromWorld(detail::BodyRecord& body);
     void WriteBackDynamicPoses();
     void ResyncTriggersOnBodies();
-    void WakeBodiesNear(btCollisionObject& object);
+    // Wakes the bodies whose boxes meet the bounds of the collider's last move.
+    void WakeBodiesNear(const detail::ColliderRecord& record);
     detail::BodyRecord* OwnerOf(const GameObject& object) const;
     void RemoveCollider(Collider& collider, bool sendExits);
     void RemoveBody(Rigidbody& rigidbody);

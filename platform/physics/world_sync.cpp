@@ -268,7 +268,7 @@ void detail::BulletWorld::PlaceCollider(ColliderRecord& record) {
     // Static objects sleep so the step does not refresh their bounds; the sync does when they move.
     object.forceActivationState(ISLAND_SLEEPING);
     if (!trigger)
-        WakeBodiesNear(object);
+        WakeBodiesNear(record);
 }
 
 void detail::BulletWorld::Detach(ColliderRecord& record) {
@@ -305,17 +305,26 @@ void detail::BulletWorld::SyncOwnPose(ColliderRecord& record) {
         // The broadphase looks for the pairs a moved box makes at once; a trigger makes none (its
         // mask is empty), so that search is skipped, and its box is moved in the tree as before.
         broadphase.m_deferedcollide = true;
-        world.updateSingleAabb(record.object.get());
+        MoveInBroadphase(record);
         broadphase.m_deferedcollide = false;
         return;
     }
-    world.updateSingleAabb(record.object.get());
-    WakeBodiesNear(*record.object);
+    MoveInBroadphase(record);
+    WakeBodiesNear(record);
+}
+
+// What the world's own update of a static object's box does, from the bounds the move already
+// took instead of asking the shape for them again.
+void detail::BulletWorld::MoveInBroadphase(ColliderRecord& record) {
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    broadphase.setAabb(record.object->getBroadphaseHandle(), record.boundsMin - threshold,
+                       record.boundsMax + threshold, &dispatcher);
 }
 
 // A static collider moved by hand (a car on its route) must wake the bodies it reaches, or a
 // sleeping box would let it pass through.
-void detail::BulletWorld::WakeBodiesNear(btCollisionObject& object) {
+void detail::BulletWorld::WakeBodiesNear(const ColliderRecord& record) {
     struct Waker : btBroadphaseAabbCallback {
         bool process(const btBroadphaseProxy* proxy) override {
             auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -324,10 +333,7 @@ void detail::BulletWorld::WakeBodiesNear(btCollisionObject& object) {
             return true;
         }
     } waker;
-    btVector3 min;
-    btVector3 max;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
-    broadphase.aabbTest(min, max, waker);
+    broadphase.aabbTest(record.boundsMin, record.boundsMax, waker);
 }
 
 void detail::BulletWorld::SyncBody(BodyRecord& body) {
