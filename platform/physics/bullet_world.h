@@ -253,6 +253,10 @@ struct BulletWorld {
     // Counts every move or change of shape of a collider's own collision object.
     uint64_t changes = 0;
     std::vector<detail::ColliderRecord*> movedSinceTriggers;
+    // The triggers taking part, in the order they were made, listed again after any collider
+    // left its place: the steps go over these rather than over every collider.
+    std::vector<detail::ColliderRecord*> placedTriggers;
+    bool placedTriggersStale = true;
     // The bounds of the bodies with solid parts, taken after the step for the triggers to meet.
     struct BodyBounds {
         detail::BodyRecord* body;

@@ -84,7 +84,15 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
     std::sort(movedSinceTriggers.begin(), movedSinceTriggers.end());
     movedSinceTriggers.erase(std::unique(movedSinceTriggers.begin(), movedSinceTriggers.end()),
                              movedSinceTriggers.end());
-    for (auto& record : colliders) {
+    if (placedTriggersStale) {
+        placedTriggers.clear();
+        for (auto& record : colliders) {
+            if (record->collider && record->placement == Placement::Own && record->trigger)
+                placedTriggers.push_back(record.get());
+        }
+        placedTriggersStale = false;
+    }
+    for (ColliderRecord* record : placedTriggers) {
         if (!record->collider || record->placement != Placement::Own || !record->trigger)
             continue;
         const ColliderRecord& trigger = *record;
@@ -103,7 +111,7 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
         } else if (record->movedAt > record->overlapsAt) {
             found = OverlappingNearby(*record, consider);
         } else {
-            found = Overlapping(shape, record->object->getWorldTransform(), consider, record.get());
+            found = Overlapping(shape, record->object->getWorldTransform(), consider, record);
         }
         record->lastOverlaps.clear();
         for (ColliderRecord* other : found) {

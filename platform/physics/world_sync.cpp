@@ -280,6 +280,8 @@ void detail::BulletWorld::Detach(ColliderRecord& record) {
     }
     record.placement = Placement::None;
     record.childIndex = -1;
+    // Whatever it is placed as next is listed again.
+    placedTriggersStale = true;
     // What moved while it was out went by unseen: once back it searches round itself afresh.
     record.nearbyKnown = false;
 }

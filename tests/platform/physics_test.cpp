@@ -256,6 +256,23 @@ TEST_F(PhysicsTriggerTest, a_standing_zone_hears_what_reaches_it_without_moving)
     EXPECT_FALSE(bayHeard->outOfOrder);
 }
 
+// Whether a collider asks for its overlaps as a trigger follows its flag from the next step on,
+// both ways, while everything stands still.
+TEST_F(PhysicsTest, a_collider_made_a_trigger_meets_what_it_stands_in_and_stops_once_solid_again) {
+    box("Wall", {0, 1, 0}, {4, 2, 0.5f});
+    BoxCollider& post = box("Post", {0, 1, 0}, {0.5f, 3, 0.5f});  // through the wall
+    Journal& postHeard = listen(post);
+    runFrames(3);
+    EXPECT_TRUE(postHeard.lines.empty()) << "two solids standing still hear nothing";
+    post.isTrigger = true;
+    runFrames(3);
+    EXPECT_EQ(postHeard.lines, (Lines{"enter Wall"}));
+    post.isTrigger = false;
+    runFrames(3);
+    EXPECT_EQ(postHeard.lines, (Lines{"enter Wall", "exit Wall"}));
+    EXPECT_FALSE(postHeard.outOfOrder);
+}
+
 // A sensor creeping forward (a car inching up its queue) is tested against what was near it when
 // it last looked round and what moved since; what came into its way and then stood still, or
 // came while the sensor was switched off, must still be met.
