@@ -281,6 +281,12 @@ TEST_F(LifecycleTest, find_by_name_tag_and_type_sees_active_objects_only) {
     EXPECT_EQ(GameObject::Find("Pump"), &pump);
     EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Interactable").size(), 1u);
+    // Asked whether any carries the tag, the index offers the inactive one too and stops at a yes.
+    int offered = 0;
+    auto hiddenOne = [&](const GameObject& o) { return ++offered, &o == &hidden; };
+    EXPECT_TRUE(engine().index().AnyTagged("Interactable", hiddenOne));
+    EXPECT_FALSE(engine().index().AnyTagged("Nobody", hiddenOne));
+    EXPECT_LE(offered, 2);
     EXPECT_EQ(FindObjectOfType<Recorder>(), pump.GetComponent<Recorder>());
     hidden.AddComponent<Recorder>();
     EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 1u);
