@@ -12,10 +12,11 @@ namespace {
 
 // Slots are reused; each reuse bumps the generation so old ids stay dead.
 struct Registry {
-    struct Slot {
-        Object* object = nullptr;
-        uint32_t generation = 1;
-    };
+    using Slot = detail::RegistrySlot;
+    Registry() { Publish(); }
+    ~Registry() { detail::registryView = {}; }
+    // Tells the inlined look-up where the table is now, after it grew.
+    void Publish() { detail::registryView = {slots.data(), static_cast<uint32_t>(slots.size())}; }
     std::vector<Slot> slots{Slot{}};  // slot 0 is never used
     std::vector<uint32_t> freeSlots;
 };
@@ -36,6 +37,7 @@ Object::Object() {
     } else {
         slot = static_cast<uint32_t>(registry.slots.size());
         registry.slots.push_back({});
+        registry.Publish();
     }
     registry.slots[slot].object = this;
     id_ = {slot, registry.slots[slot].generation};
@@ -55,16 +57,6 @@ void Object::setName(std::string name) {
         return;
     std::string previous = std::exchange(name_, std::move(name));
     NameChanged(previous);
-}
-
-Object* FindObjectById(ObjectId id) {
-    if (id.IsNull())
-        return nullptr;
-    Registry& registry = TheRegistry();
-    if (id.slot >= registry.slots.size())
-        return nullptr;
-    const Registry::Slot& slot = registry.slots[id.slot];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 void FailEmptyRef(const char* typeName) {

@@ -43,8 +43,29 @@ class Object {
     bool destroyPending_ = false;
 };
 
+namespace detail {
+// The registry's table of slots, readable where a reference is followed: every Ref<T> read
+// goes through it, many times a frame, so the look-up is inlined there. The registry
+// (object.cpp) keeps this view in step whenever its table grows.
+struct RegistrySlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+struct RegistryView {
+    const RegistrySlot* slots = nullptr;
+    uint32_t size = 0;
+};
+inline RegistryView registryView;
+}  // namespace detail
+
 // The live object with this id, or nullptr once it was destroyed.
-Object* FindObjectById(ObjectId id);
+inline Object* FindObjectById(ObjectId id) {
+    const detail::RegistryView& view = detail::registryView;
+    if (id.IsNull() || id.slot >= view.size)
+        return nullptr;
+    const detail::RegistrySlot& slot = view.slots[id.slot];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
 
 // Reports a use of an empty reference and stops the program: a plain null
 // dereference would be undefined behaviour with no hint of what was empty.

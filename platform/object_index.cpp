@@ -168,6 +168,22 @@ std::vector<GameObject*> ObjectIndex::ObjectsTagged(std::string_view tag) const 
     return InLoadedScenes(byTag_, tag);
 }
 
+bool ObjectIndex::AnyTagged(std::string_view tag,
+                            const std::function<bool(GameObject&)>& test) const {
+    auto found = byTag_.find(std::string(tag));
+    if (found == byTag_.end())
+        return false;
+    SceneManager& scenes = Engine::Current().scenes();
+    const Scene* active = &scenes.activeScene();
+    const Scene* persistent = &scenes.persistentScene();
+    for (GameObject* object : found->second) {
+        const Scene* scene = &object->scene();
+        if ((scene == active || scene == persistent) && test(*object))
+            return true;
+    }
+    return false;
+}
+
 std::vector<GameObject*> ObjectIndex::InLoadedScenes(const Keyed& keyed, std::string_view key) {
     auto found = keyed.find(std::string(key));
     if (found == keyed.end())

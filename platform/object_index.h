@@ -6,6 +6,7 @@
 // one takes the same one either way, and a seeded run plays out the same.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ class ObjectIndex {
     // the index leaves out.
     std::vector<GameObject*> ObjectsTagged(std::string_view tag) const;
     static bool Indexes(std::string_view tag) { return tag != "Untagged"; }
+    // Whether `test` holds for any of them, asked in no particular order until one does: for a
+    // caller that wants to know of one, not the ordered list.
+    bool AnyTagged(std::string_view tag, const std::function<bool(GameObject&)>& test) const;
 
   private:
     using IsA = bool (*)(Component&);

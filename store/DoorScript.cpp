@@ -13,22 +13,16 @@ void Glide(Transform& leaf, const Vec3& to, float fraction) {
     leaf.setLocalPosition(glm::mix(leaf.localPosition(), to, fraction));
 }
 
-// Whether any actor's collider is in the doorway. Only those whose bounds reach into it are
-// tested (a little slack covers rounding), and only they: the doorway's walls and floor are no
-// business of the door's.
+// Whether any actor's collider is in the doorway. Only the actors' own colliders are asked
+// about: the doorway's walls and floor are no business of the door's.
 bool ActorIn(const Bounds& doorway) {
-    const Bounds reach{doorway.center, doorway.extents + Vec3(0.01f)};
     PhysicsWorld& physics = PhysicsWorld::Current();
     const QueryFilter anything{Physics::AllLayers, QueryTriggerInteraction::UseGlobal};
-    for (const GameObject* actor : GameObject::FindGameObjectsWithTag("actor")) {
-        for (const Collider* shape : actor->GetComponents<Collider>()) {
-            if (shape->bounds().Intersects(reach) &&
-                physics.OverlapsBox(*shape, doorway.center, doorway.extents, Quat(1, 0, 0, 0),
-                                    anything))
-                return true;
-        }
-    }
-    return false;
+    return Engine::Current().index().AnyTagged("actor", [&](const GameObject& actor) {
+        return actor.activeInHierarchy() &&
+               physics.OverlapsBox(actor, doorway.center, doorway.extents, Quat(1, 0, 0, 0),
+                                   anything);
+    });
 }
 
 }  // namespace

@@ -171,6 +171,8 @@ struct BulletWorld {
     void PlaceCollider(detail::ColliderRecord& record);
     void Detach(detail::ColliderRecord& record);
     void SyncOwnPose(detail::ColliderRecord& record);
+    // Moves a collider of its own to its new bounds in the broadphase.
+    void MoveInBroadphase(detail::ColliderRecord& record);
     void SyncBody(detail::BodyRecord& body);
     void RebuildCompound(detail::BodyRecord& body);
     void ApplyBodySettings(detail::BodyRecord& body);
@@ -178,7 +180,8 @@ struct BulletWorld {
     void RemoveBodyFromWorld(detail::BodyRecord& body);
     void WriteBackDynamicPoses();
     void ResyncTriggersOnBodies();
-    void WakeBodiesNear(btCollisionObject& object);
+    // Wakes the bodies whose boxes meet the bounds of the collider's last move.
+    void WakeBodiesNear(const detail::ColliderRecord& record);
     detail::BodyRecord* OwnerOf(const GameObject& object) const;
     void RemoveCollider(Collider& collider, bool sendExits);
     void RemoveBody(Rigidbody& rigidbody);
@@ -240,6 +243,8 @@ struct BulletWorld {
     };
     std::vector<CollidersOnTransform> collidersBySlot;
     void ListOnTransform(detail::ColliderRecord& record);
+    // The colliders on this transform, in the order they were made.
+    const std::vector<detail::ColliderRecord*>& CollidersOn(const Transform& transform) const;
     void UnlistOnTransform(const detail::ColliderRecord& record);
     // Shapes replaced since the last step; a compound may still point at them until it is rebuilt.
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
@@ -248,6 +253,10 @@ struct BulletWorld {
     // Counts every move or change of shape of a collider's own collision object.
     uint64_t changes = 0;
     std::vector<detail::ColliderRecord*> movedSinceTriggers;
+    // The triggers taking part, in the order they were made, listed again after any collider
+    // left its place: the steps go over these rather than over every collider.
+    std::vector<detail::ColliderRecord*> placedTriggers;
+    bool placedTriggersStale = true;
     // The bounds of the bodies with solid parts, taken after the step for the triggers to meet.
     struct BodyBounds {
         detail::BodyRecord* body;

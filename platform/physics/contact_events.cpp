@@ -19,18 +19,15 @@ template <class Call>
 void SendToObject(GameObject& object, const Call& call) {
     if (object.destroyPending() || !object.scene().isLoaded())
         return;
-    std::vector<Behaviour*> behaviours;
-    for (const auto& component : object.components()) {
-        if (auto* behaviour = component->AsBehaviour()) {
-            behaviours.push_back(behaviour);
-        }
-    }
-    // A call may destroy what follows it; destruction waits for the end of the frame, so the
-    // pointers stay valid and the flags say who is gone.
-    for (Behaviour* behaviour : behaviours) {
+    // A call may add components, which hear the next call rather than this one, or destroy what
+    // follows it; destruction waits for the end of the frame, so meanwhile the list only grows
+    // and the flags say who is gone.
+    const size_t count = object.components().size();
+    for (size_t i = 0; i < count; ++i) {
         if (object.destroyPending())
             return;
-        if (!behaviour->destroyPending())
+        Behaviour* behaviour = object.components()[i]->AsBehaviour();
+        if (behaviour && !behaviour->destroyPending())
             call(*behaviour);
     }
 }

@@ -84,7 +84,15 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
     std::sort(movedSinceTriggers.begin(), movedSinceTriggers.end());
     movedSinceTriggers.erase(std::unique(movedSinceTriggers.begin(), movedSinceTriggers.end()),
                              movedSinceTriggers.end());
-    for (auto& record : colliders) {
+    if (placedTriggersStale) {
+        placedTriggers.clear();
+        for (auto& record : colliders) {
+            if (record->collider && record->placement == Placement::Own && record->trigger)
+                placedTriggers.push_back(record.get());
+        }
+        placedTriggersStale = false;
+    }
+    for (ColliderRecord* record : placedTriggers) {
         if (!record->collider || record->placement != Placement::Own || !record->trigger)
             continue;
         const ColliderRecord& trigger = *record;
@@ -103,7 +111,7 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
         } else if (record->movedAt > record->overlapsAt) {
             found = OverlappingNearby(*record, consider);
         } else {
-            found = Overlapping(shape, record->object->getWorldTransform(), consider, record.get());
+            found = Overlapping(shape, record->object->getWorldTransform(), consider, record);
         }
         record->lastOverlaps.clear();
         for (ColliderRecord* other : found) {
@@ -282,6 +290,62 @@ void PhysicsWorld::FixedStep(float dt) {
     impl.sendingCalls = false;
 }
 
+namespace {
+
+// A query box, with the Bullet shape its exact tests take made only once one is needed.
+class QueryBox {
+  public:
+    QueryBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation)
+        : halfExtents_(halfExtents),
+          pose_(detail::ToBullet(glm::normalize(rotation)), detail::ToBullet(center)) {
+        // Its world bounds, a hair larger than they are so that rounding never leaves a part out.
+        const btMatrix3x3 turned = pose_.getBasis().absolute();
+        const btVector3 reach =
+            turned * detail::ToBullet(glm::abs(halfExtents)) + btVector3(0.01f, 0.01f, 0.01f);
+        min_ = pose_.getOrigin() - reach;
+        max_ = pose_.getOrigin() + reach;
+    }
+
+    bool BoundsMeet(const ColliderRecord& record) const {
+        return record.boundsMin.x() <= max_.x() && min_.x() <= record.boundsMax.x() &&
+               record.boundsMin.y() <= max_.y() && min_.y() <= record.boundsMax.y() &&
+               record.boundsMin.z() <= max_.z() && min_.z() <= record.boundsMax.z();
+    }
+
+    bool Overlaps(const btConvexShape& shape, const btTransform& shapePose) {
+        if (!shape_)
+            shape_ = detail::MakeBox(halfExtents_);
+        return detail::ShapesOverlap(*shape_, pose_, shape, shapePose);
+    }
+
+  private:
+    Vec3 halfExtents_;
+    btTransform pose_;
+    btVector3 min_;
+    btVector3 max_;
+    std::unique_ptr<btBoxShape> shape_;
+};
+
+// Whether the box overlaps the collider as the world last synced it. A collider of its own is
+// first measured by the bounds of its last move, which hold all of it.
+bool BoxMeets(const ColliderRecord& record, QueryBox& box) {
+    btTransform shapePose;
+    if (record.placement == Placement::Own) {
+        if (!box.BoundsMeet(record))
+            return false;
+        shapePose = record.object->getWorldTransform();
+    } else if (record.placement == Placement::Child && record.body->inWorld &&
+               record.body->compound && record.childIndex >= 0) {
+        shapePose = record.body->body->getWorldTransform() *
+                    record.body->compound->getChildTransform(record.childIndex);
+    } else {
+        return false;
+    }
+    return box.Overlaps(*static_cast<const btConvexShape*>(record.shape.get()), shapePose);
+}
+
+}  // namespace
+
 bool PhysicsWorld::OverlapsBox(const Collider& collider, const Vec3& center,
                                const Vec3& halfExtents, const Quat& rotation,
                                const QueryFilter& filter) {
@@ -289,20 +353,20 @@ bool PhysicsWorld::OverlapsBox(const Collider& collider, const Vec3& center,
     const ColliderRecord* record = collider.record_;
     if (!record || collider.world_ != this || !impl_->Accepts(*record, filter))
         return false;
-    btTransform shapePose;
-    if (record->placement == Placement::Own) {
-        shapePose = record->object->getWorldTransform();
-    } else if (record->placement == Placement::Child && record->body->inWorld &&
-               record->body->compound && record->childIndex >= 0) {
-        shapePose = record->body->body->getWorldTransform() *
-                    record->body->compound->getChildTransform(record->childIndex);
-    } else {
-        return false;
+    QueryBox box(center, halfExtents, rotation);
+    return BoxMeets(*record, box);
+}
+
+bool PhysicsWorld::OverlapsBox(const GameObject& object, const Vec3& center,
+                               const Vec3& halfExtents, const Quat& rotation,
+                               const QueryFilter& filter) {
+    impl_->SyncIfStale();
+    QueryBox box(center, halfExtents, rotation);
+    for (const ColliderRecord* record : impl_->CollidersOn(object.transform())) {
+        if (impl_->Accepts(*record, filter) && BoxMeets(*record, box))
+            return true;
     }
-    std::unique_ptr<btBoxShape> box = detail::MakeBox(halfExtents);
-    const btTransform pose(detail::ToBullet(glm::normalize(rotation)), detail::ToBullet(center));
-    return detail::ShapesOverlap(
-        *box, pose, *static_cast<const btConvexShape*>(record->shape.get()), shapePose);
+    return false;
 }
 
 int PhysicsWorld::activeColliderCount() const {

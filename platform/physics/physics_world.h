@@ -21,6 +21,7 @@
 namespace rs {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 namespace detail {
 struct BulletWorld;
@@ -64,6 +65,9 @@ class PhysicsWorld final : public EngineSystem {
     // Whether OverlapBox with the same box and filter would find this collider: for a caller
     // that cares about a few colliders it knows, not everything in the box.
     bool OverlapsBox(const Collider& collider, const Vec3& center, const Vec3& halfExtents,
+                     const Quat& rotation, const QueryFilter& filter);
+    // Whether OverlapBox would find any collider on this object itself (not its children).
+    bool OverlapsBox(const GameObject& object, const Vec3& center, const Vec3& halfExtents,
                      const Quat& rotation, const QueryFilter& filter);
 
     // Colliders and bodies taking part in the simulation right now.

@@ -268,7 +268,7 @@ void detail::BulletWorld::PlaceCollider(ColliderRecord& record) {
     // Static objects sleep so the step does not refresh their bounds; the sync does when they move.
     object.forceActivationState(ISLAND_SLEEPING);
     if (!trigger)
-        WakeBodiesNear(object);
+        WakeBodiesNear(record);
 }
 
 void detail::BulletWorld::Detach(ColliderRecord& record) {
@@ -280,6 +280,8 @@ void detail::BulletWorld::Detach(ColliderRecord& record) {
     }
     record.placement = Placement::None;
     record.childIndex = -1;
+    // Whatever it is placed as next is listed again.
+    placedTriggersStale = true;
     // What moved while it was out went by unseen: once back it searches round itself afresh.
     record.nearbyKnown = false;
 }
@@ -305,17 +307,26 @@ void detail::BulletWorld::SyncOwnPose(ColliderRecord& record) {
         // The broadphase looks for the pairs a moved box makes at once; a trigger makes none (its
         // mask is empty), so that search is skipped, and its box is moved in the tree as before.
         broadphase.m_deferedcollide = true;
-        world.updateSingleAabb(record.object.get());
+        MoveInBroadphase(record);
         broadphase.m_deferedcollide = false;
         return;
     }
-    world.updateSingleAabb(record.object.get());
-    WakeBodiesNear(*record.object);
+    MoveInBroadphase(record);
+    WakeBodiesNear(record);
+}
+
+// What the world's own update of a static object's box does, from the bounds the move already
+// took instead of asking the shape for them again.
+void detail::BulletWorld::MoveInBroadphase(ColliderRecord& record) {
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    broadphase.setAabb(record.object->getBroadphaseHandle(), record.boundsMin - threshold,
+                       record.boundsMax + threshold, &dispatcher);
 }
 
 // A static collider moved by hand (a car on its route) must wake the bodies it reaches, or a
 // sleeping box would let it pass through.
-void detail::BulletWorld::WakeBodiesNear(btCollisionObject& object) {
+void detail::BulletWorld::WakeBodiesNear(const ColliderRecord& record) {
     struct Waker : btBroadphaseAabbCallback {
         bool process(const btBroadphaseProxy* proxy) override {
             auto* other = static_cast<btCollisionObject*>(proxy->m_clientObject);
@@ -324,10 +335,7 @@ void detail::BulletWorld::WakeBodiesNear(btCollisionObject& object) {
             return true;
         }
     } waker;
-    btVector3 min;
-    btVector3 max;
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
-    broadphase.aabbTest(min, max, waker);
+    broadphase.aabbTest(record.boundsMin, record.boundsMax, waker);
 }
 
 void detail::BulletWorld::SyncBody(BodyRecord& body) {
@@ -528,6 +536,15 @@ void detail::BulletWorld::ListOnTransform(ColliderRecord& record) {
         entry.records.clear();
     }
     entry.records.push_back(&record);
+}
+
+const std::vector<ColliderRecord*>& detail::BulletWorld::CollidersOn(
+    const Transform& transform) const {
+    static const std::vector<ColliderRecord*> kNone;
+    const ObjectId id = transform.id();
+    if (id.slot >= collidersBySlot.size() || collidersBySlot[id.slot].generation != id.generation)
+        return kNone;
+    return collidersBySlot[id.slot].records;
 }
 
 void detail::BulletWorld::UnlistOnTransform(const ColliderRecord& record) {

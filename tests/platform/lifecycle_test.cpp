@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -167,6 +168,20 @@ TEST_F(LifecycleTest, a_reused_slot_does_not_revive_an_old_reference) {
     EXPECT_EQ(Ref<GameObject>(&fresh).get(), &fresh);
 }
 
+TEST_F(LifecycleTest, references_find_their_objects_while_thousands_more_are_made_and_freed) {
+    Ref<GameObject> first = &make("first");
+    std::vector<Ref<GameObject>> made;
+    for (int i = 0; i < 5000; ++i)
+        made.emplace_back(&make("crowd"));
+    EXPECT_EQ(first->name(), "first");
+    EXPECT_EQ(made.back()->name(), "crowd");
+    for (const Ref<GameObject>& object : made)
+        Destroy(*object);
+    runFrames(1);
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(std::none_of(made.begin(), made.end(), [](const auto& ref) { return bool(ref); }));
+}
+
 TEST_F(LifecycleTest, destroying_a_component_keeps_its_object) {
     GameObject& object = make();
     Recorder& recorder = object.AddComponent<Recorder>();
@@ -266,6 +281,12 @@ TEST_F(LifecycleTest, find_by_name_tag_and_type_sees_active_objects_only) {
     EXPECT_EQ(GameObject::Find("Pump"), &pump);
     EXPECT_EQ(GameObject::Find("Hidden"), nullptr);
     EXPECT_EQ(GameObject::FindGameObjectsWithTag("Interactable").size(), 1u);
+    // Asked whether any carries the tag, the index offers the inactive one too and stops at a yes.
+    int offered = 0;
+    auto hiddenOne = [&](const GameObject& o) { return ++offered, &o == &hidden; };
+    EXPECT_TRUE(engine().index().AnyTagged("Interactable", hiddenOne));
+    EXPECT_FALSE(engine().index().AnyTagged("Nobody", hiddenOne));
+    EXPECT_LE(offered, 2);
     EXPECT_EQ(FindObjectOfType<Recorder>(), pump.GetComponent<Recorder>());
     hidden.AddComponent<Recorder>();
     EXPECT_EQ(FindObjectsOfType<Recorder>().size(), 1u);

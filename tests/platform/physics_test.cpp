@@ -256,6 +256,23 @@ TEST_F(PhysicsTriggerTest, a_standing_zone_hears_what_reaches_it_without_moving)
     EXPECT_FALSE(bayHeard->outOfOrder);
 }
 
+// Whether a collider asks for its overlaps as a trigger follows its flag from the next step on,
+// both ways, while everything stands still.
+TEST_F(PhysicsTest, a_collider_made_a_trigger_meets_what_it_stands_in_and_stops_once_solid_again) {
+    box("Wall", {0, 1, 0}, {4, 2, 0.5f});
+    BoxCollider& post = box("Post", {0, 1, 0}, {0.5f, 3, 0.5f});  // through the wall
+    Journal& postHeard = listen(post);
+    runFrames(3);
+    EXPECT_TRUE(postHeard.lines.empty()) << "two solids standing still hear nothing";
+    post.isTrigger = true;
+    runFrames(3);
+    EXPECT_EQ(postHeard.lines, (Lines{"enter Wall"}));
+    post.isTrigger = false;
+    runFrames(3);
+    EXPECT_EQ(postHeard.lines, (Lines{"enter Wall", "exit Wall"}));
+    EXPECT_FALSE(postHeard.outOfOrder);
+}
+
 // A sensor creeping forward (a car inching up its queue) is tested against what was near it when
 // it last looked round and what moved since; what came into its way and then stood still, or
 // came while the sensor was switched off, must still be met.
@@ -558,8 +575,18 @@ TEST_F(PhysicsTest, a_box_overlap_finds_exactly_what_the_turned_box_covers) {
             EXPECT_EQ(world().OverlapsBox(*one, Vec3(0), q.half, q.rotation, filter), inFound)
                 << one->gameObject().name() << " in a box of half size " << q.half.x << ", "
                 << q.half.z;
+            EXPECT_EQ(world().OverlapsBox(one->gameObject(), Vec3(0), q.half, q.rotation, filter),
+                      inFound)
+                << "asked of " << one->gameObject().name() << " as an object";
         }
     }
+
+    // An object answers for the colliders on it alone: the last of several, not its children's.
+    const QueryFilter all{Physics::AllLayers, QueryTriggerInteraction::Ignore};
+    EXPECT_FALSE(world().OverlapsBox(crate, Vec3(0), half, turned, all));
+    farAway.gameObject().AddComponent<BoxCollider>().center = {-9.0f, 0, -9.0f};
+    runFrames(1);
+    EXPECT_TRUE(world().OverlapsBox(farAway.gameObject(), Vec3(0), half, turned, all));
 }
 
 // Capsules and spheres meet queries by their round surfaces: touching is not overlapping, a
