@@ -1,12 +1,38 @@
 #include "platform/math.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace rs {
 
+namespace {
+
+bool IsPlusZero(float value) {
+    return std::bit_cast<uint32_t>(value) == 0;
+}
+
+}  // namespace
+
 Quat QuatFromEuler(const Vec3& degrees) {
     Vec3 r = glm::radians(degrees);
+    // Walkers, vehicles and swinging limbs turn about one axis: with the other two angles +0 their
+    // rotations are the identity, and the product below is the one rotation with its other parts
+    // +0 and a -0 sine made +0, so it is given directly, the same bits without the two others'
+    // sines and the products.
+    if (IsPlusZero(r.x) && IsPlusZero(r.z)) {
+        Quat qy = glm::angleAxis(r.y, kUp);
+        return Quat(qy.w, 0, qy.y + 0.0f, 0);
+    }
+    if (IsPlusZero(r.y) && IsPlusZero(r.z)) {
+        Quat qx = glm::angleAxis(r.x, kRight);
+        return Quat(qx.w, qx.x + 0.0f, 0, 0);
+    }
+    if (IsPlusZero(r.x) && IsPlusZero(r.y)) {
+        Quat qz = glm::angleAxis(r.z, kForward);
+        return Quat(qz.w, 0, 0, qz.z + 0.0f);
+    }
     Quat qx = glm::angleAxis(r.x, kRight);
     Quat qy = glm::angleAxis(r.y, kUp);
     Quat qz = glm::angleAxis(r.z, kForward);

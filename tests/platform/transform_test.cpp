@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -26,6 +28,34 @@ TEST(Euler, angles_follow_the_z_x_y_convention_and_round_trip) {
             << angles.x << " " << angles.y;
     }
     ExpectNear(EulerFromQuat(QuatFromEuler({0, -90, 0})), {0, 270, 0}, 1e-3f);
+}
+
+// Walkers and vehicles compare rotations by their bits to skip unchanged poses, and the
+// simulator's report must not move: a turn about one axis has to give the full product's bits.
+TEST(Euler, a_turn_about_one_axis_has_the_bits_of_the_full_product) {
+    auto fullProduct = [](const Vec3& degrees) {
+        Vec3 r = glm::radians(degrees);
+        return glm::angleAxis(r.y, kUp) * glm::angleAxis(r.x, kRight) *
+               glm::angleAxis(r.z, kForward);
+    };
+    const float angles[] = {0.0f,    -0.0f,  1e-30f, -1e-30f, 1e-44f, 0.25f,
+                            -0.25f,  28.0f,  -22.0f, 90.0f,   -90.0f, 180.0f,
+                            -180.0f, 359.9f, 360.0f, 721.5f,  -1e6f,  37.123457f};
+    for (float angle : angles) {
+        for (int axis = 0; axis < 3; ++axis) {
+            for (float other : {0.0f, -0.0f}) {
+                Vec3 degrees(other);
+                degrees[axis] = angle;
+                const Quat got = QuatFromEuler(degrees);
+                const Quat want = fullProduct(degrees);
+                for (int i = 0; i < 4; ++i) {
+                    EXPECT_EQ(std::bit_cast<uint32_t>(got[i]), std::bit_cast<uint32_t>(want[i]))
+                        << "angle " << angle << " about axis " << axis << ", others " << other
+                        << ", part " << i;
+                }
+            }
+        }
+    }
 }
 
 class TransformTest : public EngineTest {};
