@@ -23,4 +23,8 @@ float GroundDistance(const Vec3& a, const Vec3& b) {
     return glm::length(Vec2(b.x - a.x, b.z - a.z));
 }
 
+Quat UprightRotation(float yaw) {
+    return QuatFromEuler({0, yaw, 0});
+}
+
 }  // namespace rs

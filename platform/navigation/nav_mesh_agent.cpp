@@ -6,7 +6,6 @@
 
 #include "platform/game_object.h"
 #include "platform/log.h"
-#include "platform/navigation/heading.h"
 #include "platform/time.h"
 
 namespace rs {
@@ -185,13 +184,9 @@ void NavMeshAgent::Walk(float distance) {
 void NavMeshAgent::TurnToward(const Vec3& direction, float dt) {
     if (direction.x * direction.x + direction.z * direction.z < 1e-12f)
         return;
-    const Quat rotation = transform().rotation();
-    if (!faced_.known || !SameBits(rotation, faced_.rotation))
-        faced_ = {rotation, YawOf(rotation), true};
-    const float yaw = TurnYawToward(faced_.yaw, YawOf(direction), angularSpeed * dt);
-    if (!turned_.known || !SameBits(yaw, turned_.yaw))
-        turned_ = {QuatFromEuler({0, yaw, 0}), yaw, true};
-    transform().setRotation(turned_.rotation);
+    const float yaw =
+        TurnYawToward(faced_(transform().rotation()), YawOf(direction), angularSpeed * dt);
+    transform().setRotation(turned_(yaw));
 }
 
 void NavMeshAgent::OnDisable() {

@@ -16,6 +16,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/math.h"
+#include "platform/navigation/heading.h"
 #include "platform/navigation/nav_mesh.h"
 
 namespace rs {
@@ -85,16 +86,8 @@ class NavMeshAgent final : public Behaviour {
     float currentSpeed_ = 0;
     Vec3 velocity_{0, 0, 0};
 
-    // A walker keeps its heading for many frames on a straight stretch: the yaw read from its
-    // rotation, and the rotation made from the yaw it turned to, are kept for the values they
-    // came from, so an unchanged heading takes no arc tangent or sine again.
-    struct Heading {
-        Quat rotation{1, 0, 0, 0};
-        float yaw = 0;
-        bool known = false;
-    };
-    Heading faced_;   // the rotation found on the transform, and its yaw
-    Heading turned_;  // the yaw turned to, and its rotation
+    KeptYawOfRotation faced_;     // the yaw of the rotation found on the transform
+    KeptUprightRotation turned_;  // the rotation of the yaw turned to
 };
 
 }  // namespace rs

@@ -19,10 +19,6 @@ Vec2 Ground(const Vec3& v) {
     return {v.x, v.z};
 }
 
-Quat Upright(float yaw) {
-    return QuatFromEuler({0, yaw, 0});
-}
-
 // `current` moved toward `target` by at most `rate * dt`; a rate of 0 or less jumps.
 float Approach(float current, float target, float rate, float dt) {
     if (rate <= 0)
@@ -63,7 +59,7 @@ void RouteFollower::PlaceAtStart() {
         return;
     Quat facing = transform().rotation();
     if (route_.size() > 1 && GroundDistance(route_[0], route_[1]) > 0) {
-        facing = Upright(YawOf(route_[1] - route_[0]));
+        facing = UprightRotation(YawOf(route_[1] - route_[0]));
     }
     transform().SetPositionAndRotation(route_[0], facing);
     legStart_ = route_[0];
@@ -113,7 +109,7 @@ void RouteFollower::Update() {
     if (dt <= 0)
         return;
     Vec3 position = transform().position();
-    float yaw = YawOf(transform().rotation());
+    float yaw = facing_(transform().rotation());
     bool endedNow = SkipPassed(position);
 
     float wanted = 0;
@@ -121,7 +117,7 @@ void RouteFollower::Update() {
     if (steering) {
         const Vec3& target = route_[current_];
         if (GroundDistance(position, target) > 1e-4f) {
-            yaw = TurnYawToward(yaw, YawOf(target - position), turnRate * dt);
+            yaw = TurnYawToward(yaw, toward_(target - position), turnRate * dt);
         }
         if (mode == RouteMode::Drive) {
             wanted = speed;
@@ -140,7 +136,8 @@ void RouteFollower::Update() {
     if (steering && current_ + 1 == route_.size()) {
         step = std::min(step, GroundDistance(position, route_[current_]));
     }
-    Vec3 moved = position + Upright(yaw) * kForward * step;
+    const Quat& facing = upright_(yaw);
+    Vec3 moved = position + facing * kForward * step;
     if (steering) {
         // Height follows the road toward the next waypoint.
         const Vec3& target = route_[current_];
@@ -148,7 +145,7 @@ void RouteFollower::Update() {
         moved.y += across > step && across > 0 ? (target.y - position.y) * (step / across)
                                                : target.y - position.y;
     }
-    transform().SetPositionAndRotation(moved, Upright(yaw));
+    transform().SetPositionAndRotation(moved, facing);
     distanceDriven_ += step;
     SpinWheels();
 
@@ -164,10 +161,17 @@ void RouteFollower::Update() {
 }
 
 void RouteFollower::SpinWheels() {
-    for (const Wheel& wheel : wheels_) {
+    for (Wheel& wheel : wheels_) {
         if (Transform* t = wheel.transform.get()) {
-            float turn = std::fmod(distanceDriven_ / wheel.radius, 2 * std::numbers::pi_v<float>);
-            t->setLocalRotation(wheel.rest * glm::angleAxis(turn, kRight));
+            // A standing vehicle's wheels keep their turn.
+            if (!wheel.spun || !SameBits(distanceDriven_, wheel.spunAt)) {
+                float turn =
+                    std::fmod(distanceDriven_ / wheel.radius, 2 * std::numbers::pi_v<float>);
+                wheel.turned = wheel.rest * glm::angleAxis(turn, kRight);
+                wheel.spunAt = distanceDriven_;
+                wheel.spun = true;
+            }
+            t->setLocalRotation(wheel.turned);
         }
     }
 }

@@ -18,6 +18,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/math.h"
+#include "platform/navigation/heading.h"
 #include "platform/transform.h"
 
 namespace rs {
@@ -61,6 +62,10 @@ class RouteFollower final : public Behaviour {
         Ref<Transform> transform;
         float radius;
         Quat rest;
+        // The turn last given, and the distance driven it was worked out for.
+        Quat turned{1, 0, 0, 0};
+        float spunAt = 0;
+        bool spun = false;
     };
 
     bool Passed(size_t waypoint, const Vec3& position) const;
@@ -76,6 +81,9 @@ class RouteFollower final : public Behaviour {
     float currentSpeed_ = 0;
     float distanceDriven_ = 0;
     std::vector<Wheel> wheels_;
+    KeptYawOfRotation facing_;     // the yaw of the rotation found on the transform
+    KeptYawAlong toward_;          // the yaw toward the waypoint
+    KeptUprightRotation upright_;  // the rotation of the yaw driven along
 };
 
 }  // namespace rs

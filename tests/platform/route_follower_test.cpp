@@ -133,5 +133,32 @@ TEST_F(RouteFollowerTest, frozen_at_time_scale_zero_and_wheels_roll_with_distanc
     EXPECT_NEAR(top.y, std::cos(turned), 1e-4f);
 }
 
+// A standing vehicle keeps its heading and its wheels' turn from frame to frame; one turned by
+// hand while it stands steers on from the heading it was given, its wheels rolling on from theirs.
+TEST_F(RouteFollowerTest, turned_by_hand_while_held_it_steers_from_there_and_its_wheels_roll_on) {
+    RouteFollower& follower = car({{0, 0, 0}, {0, 0, 50}});
+    GameObject& wheel = make("Wheel", &follower.transform());
+    follower.AddWheel(wheel.transform(), 0.5f);
+    follower.brakingDeceleration = 0;
+    runFor(1.0);
+    follower.mode = RouteMode::Hold;
+    runFrames(2);
+    const Quat heldWheel = wheel.transform().localRotation();
+    runFor(1.0);
+    EXPECT_EQ(wheel.transform().localRotation(), heldWheel) << "wheels stand with the car";
+
+    Transform& t = follower.transform();
+    t.setRotation(QuatFromEuler({0, 60, 0}));
+    runFrames(1);
+    EXPECT_NEAR(YawOf(t.rotation()), 60 - follower.turnRate * frame, 1e-3f)
+        << "turns back toward its waypoint from the heading it was given";
+    follower.mode = RouteMode::Drive;
+    runFrames(5);
+    const float turned = follower.distanceDriven() / 0.5f;
+    const Vec3 top = wheel.transform().localRotation() * kUp;
+    EXPECT_NEAR(top.z, std::sin(turned), 1e-4f);
+    EXPECT_NEAR(top.y, std::cos(turned), 1e-4f);
+}
+
 }  // namespace
 }  // namespace rs
