@@ -400,8 +400,10 @@ void Animator::Advance(float dt) {
     dt *= speed;
     if (!controller_ || state_ < 0 || !(dt > 0))
         return;
-    // Held for the frame: a handler may hand this animator another graph.
-    std::shared_ptr<const AnimatorController> graph = controller_;
+    // A handler that hands this animator another graph changes its state's count, and the frame
+    // is over for it as soon as that handler returns (Fire says so), so the graph read here lives
+    // through every use below without a count of its own.
+    const AnimatorController* graph = controller_.get();
 
     if (entered_) {
         entered_ = false;

@@ -222,6 +222,32 @@ TEST_F(AnimatorTest, a_handler_that_changes_state_ends_the_frame_cleanly) {
     EXPECT_TRUE(fired.empty()) << "the rest of GetOut's clip never played";
 }
 
+// The animator holds the only copy of the driver's graph, so the handler's new graph frees the
+// old one while its events are being walked: nothing of it may be read after the handler.
+TEST_F(AnimatorTest, a_handler_that_hands_over_another_graph_ends_the_old_ones_frame) {
+    struct Case {
+        const char* trigger;  // into a state whose "OpenDoor" is at 0.5 s, or at its start
+        float seconds;
+    };
+    for (const Case& c : {Case{"GetOut", 1.0f}, Case{"GetIn", 0.2f}}) {
+        SCOPED_TRACE(c.trigger);
+        Animator& driver = animator(DriverGraph());
+        driver.AddEventHandler("OpenDoor", [&] { driver.SetController(ShopperGraph()); });
+        record(driver, "Idle");
+        record(driver, "CloseDoor");
+        if (std::string(c.trigger) == "GetIn")
+            driver.Play("Stand");
+        driver.SetTrigger(c.trigger);
+        runFor(c.seconds);
+        ASSERT_EQ(driver.controller()->name(), "Shopper");
+        EXPECT_EQ(driver.currentStateName(), "Idle") << "the new graph starts in its own state";
+        driver.SetFloat("Speed", 1.0f);
+        runFrames(2);
+        EXPECT_EQ(driver.currentStateName(), "Walk") << "and runs on";
+        EXPECT_TRUE(fired.empty()) << "nothing more of the old graph played";
+    }
+}
+
 TEST_F(AnimatorTest, mistakes_in_graphs_and_names_are_reported) {
     std::vector<std::string> lines;
     Log::SetConsoleEnabled(false);
