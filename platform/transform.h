@@ -104,9 +104,11 @@ class Transform final : public Component {
     // the last TakeMovedWithColliders() are listed there, so a sync between physics steps can
     // look at them alone.
     void CountColliders(int change);
-    static std::vector<ObjectId> TakeMovedWithColliders() {
+    // The list goes into `into`, whose room the next listing takes over.
+    static void TakeMovedWithColliders(std::vector<ObjectId>& into) {
         ++listing_;
-        return std::exchange(movedWithColliders_, {});
+        into.clear();
+        std::swap(into, movedWithColliders_);
     }
 
   private:
