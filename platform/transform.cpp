@@ -84,6 +84,21 @@ void Transform::CountColliders(int change) {
         t->collidersHere_ += change;
 }
 
+// A hidden object's colliders take no part, and showing it again places them where they stand
+// then: a hidden branch is left out. Shoppers and drivers carry hidden looks along everywhere.
+void Transform::ListMovedColliders() {
+    if (!gameObject().activeInHierarchy())
+        return;
+    if (colliders_ > 0 && listedIn_ != listing_) {
+        listedIn_ = listing_;
+        movedWithColliders_.push_back(id());
+    }
+    for (Transform* child : children_) {
+        if (child->collidersHere_ > 0)
+            child->ListMovedColliders();
+    }
+}
+
 void Transform::DetachFromParent() {
     if (!parent_)
         return;

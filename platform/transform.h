@@ -104,9 +104,11 @@ class Transform final : public Component {
     // the last TakeMovedWithColliders() are listed there, so a sync between physics steps can
     // look at them alone.
     void CountColliders(int change);
-    static std::vector<ObjectId> TakeMovedWithColliders() {
+    // The list goes into `into`, whose room the next listing takes over.
+    static void TakeMovedWithColliders(std::vector<ObjectId>& into) {
         ++listing_;
-        return std::exchange(movedWithColliders_, {});
+        into.clear();
+        std::swap(into, movedWithColliders_);
     }
 
   private:
@@ -121,16 +123,7 @@ class Transform final : public Component {
     }
     // Lists this transform and those under it that carry colliders: they moved with it. Parts
     // with no collider on or under them are left out.
-    void ListMovedColliders() {
-        if (colliders_ > 0 && listedIn_ != listing_) {
-            listedIn_ = listing_;
-            movedWithColliders_.push_back(id());
-        }
-        for (Transform* child : children_) {
-            if (child->collidersHere_ > 0)
-                child->ListMovedColliders();
-        }
-    }
+    void ListMovedColliders();
 
     static inline uint64_t changes_ = 0;
     static inline uint64_t hierarchyChanges_ = 0;

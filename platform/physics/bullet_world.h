@@ -88,6 +88,8 @@ struct ColliderRecord {
     // when its own pose was last given to Bullet.
     uint64_t syncedAt = 0;
     uint64_t poseAt = 0;
+    // Transform::hierarchyChanges() when the body it moves with was last found.
+    uint64_t ownerAt = 0;
     // BulletWorld::changes when its collision object last moved or changed shape, and that
     // object's bounds then.
     uint64_t movedAt = 0;
@@ -246,6 +248,9 @@ struct BulletWorld {
     // The colliders on this transform, in the order they were made.
     const std::vector<detail::ColliderRecord*>& CollidersOn(const Transform& transform) const;
     void UnlistOnTransform(const detail::ColliderRecord& record);
+    // What the last sync of what moved went over, kept so the next one reuses their room.
+    std::vector<ObjectId> movedTransforms;
+    std::vector<detail::ColliderRecord*> movedRecords;
     // Shapes replaced since the last step; a compound may still point at them until it is rebuilt.
     std::vector<std::unique_ptr<btCollisionShape>> retiredShapes;
     std::vector<std::unique_ptr<btCompoundShape>> retiredCompounds;

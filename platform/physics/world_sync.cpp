@@ -101,8 +101,10 @@ void detail::BulletWorld::SyncForStep() {
 void detail::BulletWorld::SyncMoved() {
     if (sendingCalls)
         return;
-    std::vector<ColliderRecord*> moved;
-    for (ObjectId id : Transform::TakeMovedWithColliders()) {
+    Transform::TakeMovedWithColliders(movedTransforms);
+    std::vector<ColliderRecord*>& moved = movedRecords;
+    moved.clear();
+    for (ObjectId id : movedTransforms) {
         // A transform freed since it moved took its colliders with it; its slot's generation moved
         // on.
         if (id.slot >= collidersBySlot.size() ||
@@ -132,7 +134,7 @@ void detail::BulletWorld::Sync() {
     if (sendingCalls)
         return;
     // Everything is looked at: what moved meanwhile needs no list of its own.
-    Transform::TakeMovedWithColliders();
+    Transform::TakeMovedWithColliders(movedTransforms);
     shapesReadAt = ShapeFieldWrites();
     if (holes) {
         movedSinceTriggers.clear();
@@ -193,9 +195,15 @@ void detail::BulletWorld::PlaceCollider(ColliderRecord& record) {
     // Nothing from it up to its root moved, and the same bodies take part: its owner, scale and
     // pose are what they were at the last sync.
     const uint64_t now = Transform::changeCount();
-    const bool unmoved = record.placement != Placement::None && !bodiesChanged &&
-                         collider.transform().worldChangedAt() <= record.syncedAt;
-    BodyRecord* owner = unmoved ? record.body : OwnerOf(collider.gameObject());
+    const bool placedAmongSameBodies = record.placement != Placement::None && !bodiesChanged;
+    const bool unmoved =
+        placedAmongSameBodies && collider.transform().worldChangedAt() <= record.syncedAt;
+    // A body is found by walking up the parents: while no object changed its parent, a move
+    // leaves the collider with the body it had.
+    const uint64_t hierarchy = Transform::hierarchyChanges();
+    const bool sameParents = placedAmongSameBodies && record.ownerAt == hierarchy;
+    BodyRecord* owner = (unmoved || sameParents) ? record.body : OwnerOf(collider.gameObject());
+    record.ownerAt = hierarchy;
     const bool trigger = collider.isTrigger;
     const Placement wanted = (trigger || !owner) ? Placement::Own : Placement::Child;
     const ColliderShape shape = collider.shape();
@@ -590,6 +598,9 @@ void detail::BulletWorld::RemoveBody(Rigidbody& rigidbody) {
         if (record->placement == Placement::Child)
             record->placement = Placement::None;
         record->body = nullptr;
+        // Looked at again at the next sync even if it stands still: a body further up may take it.
+        record->syncedAt = 0;
+        record->ownerAt = 0;
         record->childIndex = -1;
     }
     if (body->compound)

@@ -65,6 +65,22 @@ TEST_F(PhysicsSyncTest, a_query_sees_each_change_made_since_the_last_one) {
         {"shown again", [&] { wall_->gameObject().SetActive(true); }, 5.5f},
         {"the collider disabled", [&] { wall_->setEnabled(false); }, -1},
         {"enabled again", [&] { wall_->setEnabled(true); }, 5.5f},
+        // Hidden, it is not looked at as it is carried: shown, it is where it was carried to.
+        {"the object hidden and its holder moved",
+         [&] {
+             wall_->gameObject().SetActive(false);
+             holder_->transform().setPosition({0, 0, 10});
+         },
+         -1},
+        {"shown again where the holder took it", [&] { wall_->gameObject().SetActive(true); },
+         7.5f},
+        {"the holder hidden and moved",
+         [&] {
+             holder_->SetActive(false);
+             holder_->transform().setPosition({0, 0, 6});
+         },
+         -1},
+        {"the holder shown again", [&] { holder_->SetActive(true); }, 3.5f},
         {"the object marked for destruction", [&] { Destroy(wall_->gameObject()); }, -1},
     };
     for (const Case& c : cases) {

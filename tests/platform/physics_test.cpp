@@ -725,6 +725,43 @@ TEST_F(PhysicsTest, a_kinematic_body_follows_its_transform_and_pushes_dynamic_on
     EXPECT_GT(crate.transform().position().x, 3.5f) << "shoved ahead of the pusher";
 }
 
+// A trigger's calls go to the body it moves with, the nearest one above it: after the body it was
+// under is removed, or it is put under another, the next one up hears it, even if it never moved.
+TEST_F(PhysicsTest,
+       a_trigger_is_heard_by_the_body_above_it_after_its_own_leaves_or_it_changes_hands) {
+    box("Post", {0, 1, 0});
+    auto carrier = [&](std::string name, Transform* parent) -> GameObject& {
+        GameObject& object = make(std::move(name), parent);
+        object.AddComponent<Rigidbody>().isKinematic = true;
+        listen(object);
+        return object;
+    };
+    GameObject& outer = carrier("Outer", nullptr);
+    GameObject& inner = carrier("Inner", &outer.transform());
+    GameObject& dolly = carrier("Dolly", nullptr);
+    BoxCollider& sensor = trigger("Sensor", {0, 1, 0}, Vec3(0.5f), &inner.transform());
+    const struct {
+        std::string what;
+        std::function<void()> change;
+        std::string hears;
+    } steps[] = {
+        {"made under the inner body", [] {}, "Inner"},
+        {"the inner body removed", [&] { Destroy(*inner.GetComponent<Rigidbody>()); }, "Outer"},
+        {"put under the dolly", [&] { sensor.transform().SetParent(&dolly.transform()); }, "Dolly"},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        runFrames(2);
+        for (auto& [name, journal] : journals)
+            journal.stays.clear();
+        runFrames(3);
+        for (const char* body : {"Outer", "Inner", "Dolly"}) {
+            EXPECT_EQ(journals[body].stays["Post"] > 0, step.hears == body)
+                << step.what << ": " << body;
+        }
+    }
+}
+
 TEST_F(PhysicsTest, the_parts_of_a_body_are_told_apart_and_its_object_hears_their_triggers) {
     floor();
     GameObject& trolley = make("Trolley");
