@@ -27,14 +27,6 @@ Vec3 ViewDirection(const Camera& camera) {
     return length > kShortestDirection ? forward / length : Vec3(0);
 }
 
-Ray CentreLookRay(const Camera& camera, float depth) {
-    return {ViewCentrePoint(camera, depth), ViewDirection(camera)};
-}
-
-Ray CentreCameraRay(const Camera& camera) {
-    return camera.ScreenPointToRay(CentrePixel(camera));
-}
-
 Camera* StoreCamera() {
     if (const InputManager* input = InputManager::instance.get()) {
         if (Camera* camera = input->sceneCamera.get())

@@ -5,7 +5,6 @@
 // camera's own ray through the centre, from the near plane.
 
 #include "platform/graphics/camera.h"
-#include "platform/graphics/ray.h"
 #include "platform/math.h"
 #include "platform/physics/queries.h"
 
@@ -13,11 +12,6 @@ namespace rs {
 
 // The world point at the centre of the camera's view, `depth` in front of it.
 Vec3 ViewCentrePoint(const Camera& camera, float depth);
-// From the view centre at `depth` along the camera's forward vector. A forward
-// vector too short to have a direction gives a zero direction, which hits nothing.
-Ray CentreLookRay(const Camera& camera, float depth);
-// The camera's own ray through the view centre.
-Ray CentreCameraRay(const Camera& camera);
 // The camera's forward vector made unit length, or zero when it is too short.
 Vec3 ViewDirection(const Camera& camera);
 

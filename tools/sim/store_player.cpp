@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/format.h"
-#include "platform/physics/physics.h"
 #include "platform/time.h"
 #include "store/CashCollector.h"
 #include "store/CashObject.h"
@@ -137,12 +136,9 @@ const ProductDisplay* AimedSlot() {
     const Camera* camera = input ? input->sceneCamera.get() : nullptr;
     if (!camera)
         return nullptr;
-    Physics::SyncTransforms();
-    const Ray look = CentreLookRay(*camera, Box::kLookDepth);
     RaycastHit hit;
-    if (!Physics::Raycast(look.origin, look.direction, Box::kLookLength, hit, input->interactable,
-                          QueryTriggerInteraction::Ignore) ||
-        !hit.collider)
+    if (!CentreLookHit(*camera, Box::kLookDepth, Box::kLookLength, input->interactable,
+                       QueryTriggerInteraction::Ignore, hit))
         return nullptr;
     return hit.collider->gameObject().GetComponent<ProductDisplay>();
 }
