@@ -7,6 +7,9 @@
 // With no destination, or no way to it, nothing is drawn. Disabling the line
 // hides it too; a hidden line that is still enabled draws again on the next
 // frame it has a way to draw.
+//
+// The way is searched again only when the player, the destination or the
+// navigation mesh moved: from the same places on the same mesh it is the same.
 
 #include "platform/behaviour.h"
 #include "platform/graphics/line_renderer.h"
@@ -31,7 +34,16 @@ class StoreGuideLine : public Behaviour {
     void OnDisable() override;
 
   private:
+    // Whether the way from `from` to the destination must be searched again.
+    bool NeedsSearch(const Vec3& start, const Vec3& end, uint32_t mesh) const;
+
     Ref<Transform> destination_;
+    // Where the last search ran from and to, on which mesh; `searched_` is
+    // cleared whenever the band is hidden, so a shown band always reflects it.
+    bool searched_ = false;
+    Vec3 searchedFrom_{0, 0, 0};
+    Vec3 searchedTo_{0, 0, 0};
+    uint32_t searchedMesh_ = 0;
 };
 
 }  // namespace rs

@@ -309,6 +309,23 @@ TEST_F(GuideLineTest, follows_the_player_and_a_new_destination) {
     EXPECT_NEAR(band->positions.back().z, -7, 0.3f);
 }
 
+TEST_F(GuideLineTest,
+       keeps_its_way_while_nothing_moves_and_takes_a_new_one_when_the_floor_changes) {
+    guide->SetDestination(&boxPoint->transform());
+    runFrames(1);
+    const std::vector<Vec3> roundTheWall = band->positions;
+    ASSERT_GE(roundTheWall.size(), 3u);
+    runFrames(3);
+    EXPECT_EQ(band->positions, roundTheWall);
+
+    // Nothing that walks moved, but the wall is gone from the baked floor.
+    Destroy(GameObject::Find("Wall"));
+    runFrames(1);
+    NavMesh::Bake();
+    runFrames(1);
+    EXPECT_LE(band->positions.size(), 2u) << "straight across where the wall stood";
+}
+
 TEST_F(GuideLineTest, pointed_at_nothing_it_is_hidden_at_once) {
     guide->SetDestination(&boxPoint->transform());
     runFrames(1);
