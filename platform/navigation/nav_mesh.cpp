@@ -1,6 +1,7 @@
 #include "platform/navigation/nav_mesh.h"
 
 #include <recastnavigation/DetourAlloc.h>
+#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
@@ -62,6 +63,40 @@ void ForEachTileNear(const NavTiling& tiling, float reach, const Bounds& area, V
 
 std::string Milliseconds(double seconds) {
     return std::to_string(static_cast<int>(std::lround(seconds * 1000)));
+}
+
+// A step that ends inside the flat polygon it starts in: the slide along the surface ends where
+// it was aimed (its search stops at the first polygon holding the end), and the surface there
+// stands at the polygon's one height, the height every triangle of its detail gives. Walkers
+// take most of their steps so, across the middle of a floor. A floor at -0 is left to the
+// search, whose sums would give +0 there.
+bool EndsOnFlatPolygon(const dtNavMesh& mesh, dtPolyRef polygon, const Vec3& to, float& height) {
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusFailed(mesh.getTileAndPolyByRef(polygon, &tile, &poly)) ||
+        poly->getType() != DT_POLYTYPE_GROUND)
+        return false;
+    float verts[DT_VERTS_PER_POLYGON * 3];
+    const int count = poly->vertCount;
+    for (int i = 0; i < count; ++i)
+        std::memcpy(&verts[i * 3], &tile->verts[poly->verts[i] * 3], sizeof(float) * 3);
+    const float y = verts[1];
+    if (y == 0 && std::signbit(y))
+        return false;
+    auto level = [&](float other) { return std::memcmp(&other, &y, sizeof y) == 0; };
+    for (int i = 1; i < count; ++i) {
+        if (!level(verts[i * 3 + 1]))
+            return false;
+    }
+    const dtPolyDetail& detail = tile->detailMeshes[poly - tile->polys];
+    for (unsigned int i = 0; i < detail.vertCount; ++i) {
+        if (!level(tile->detailVerts[(detail.vertBase + i) * 3 + 1]))
+            return false;
+    }
+    if (!dtPointInPolygon(&to.x, verts, count))
+        return false;
+    height = y;
+    return true;
 }
 
 struct MeshFree {
@@ -392,6 +427,18 @@ NavPathStatus NavigationSystem::FindPath(const NavLocation& from, const Vec3& to
 }
 
 NavLocation NavigationSystem::MoveAlong(const NavLocation& from, const Vec3& to) const {
+    if (!detour_ || !from.valid() || from.meshVersion != meshVersion_)
+        return {};
+    float height = 0;
+    if (EndsOnFlatPolygon(*detour_->mesh, static_cast<dtPolyRef>(from.polygon), to, height)) {
+        NavLocation moved = from;
+        moved.point = Vec3(to.x, height, to.z);
+        return moved;
+    }
+    return SlideAlongSurface(from, to);
+}
+
+NavLocation NavigationSystem::SlideAlongSurface(const NavLocation& from, const Vec3& to) const {
     if (!detour_ || !from.valid() || from.meshVersion != meshVersion_)
         return {};
     dtNavMeshQuery& query = *detour_->query;

@@ -88,6 +88,9 @@ class NavigationSystem final : public EngineSystem {
     // Slides from `from` toward `to` along the mesh, stopping at walls; the result
     // stands on the mesh's surface.
     NavLocation MoveAlong(const NavLocation& from, const Vec3& to) const;
+    // The same slide, always searched along the surface: MoveAlong answers a step that stays in
+    // a flat polygon without the search, bit for bit as the search would.
+    NavLocation SlideAlongSurface(const NavLocation& from, const Vec3& to) const;
 
     void SceneLoaded(Scene& scene) override;
     void EndFrame() override;
