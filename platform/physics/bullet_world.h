@@ -109,6 +109,9 @@ struct ColliderRecord {
     btVector3 looseMin{0, 0, 0};
     btVector3 looseMax{0, 0, 0};
     std::vector<ColliderRecord*> nearby;
+    // The number of the look cast it was last met by (LookMemo::serial), marked as the look reads
+    // it.
+    mutable uint64_t inLook = 0;
     bool reportedProblem = false;
 };
 
@@ -136,6 +139,10 @@ struct BodyRecord {
     bool awakeBeforeStep = true;
 };
 
+// How much the boxes a kept look is held against grow on each side, far more than rounding
+// moves a hit.
+inline constexpr float kLookLineGrowth = 0.01f;
+
 // Every entry along one line from an eye, whatever its layer or trigger rule, as the world stood
 // at one sync: the look that several behaviours ask about each frame, cast once for them all.
 struct LookMemo {
@@ -149,6 +156,17 @@ struct LookMemo {
     float reach = 0;
     uint64_t castAtSync = 0;     // BulletWorld::syncs then; 0 before the first cast
     std::vector<Entry> entries;  // nearest first
+    // Each cast's own number, marked on the colliders it met.
+    uint64_t serial = 0;
+    // Still what a cast would meet, at later syncs too: nothing that moved since met the line or
+    // was met by it, no body near it stirred, nothing came or went. The player's eye stands still
+    // for most frames while cars and shoppers move elsewhere. A cast that met two colliders at
+    // the same distance is not kept: the broadphase's order, which may change as its tree does,
+    // decides which of them comes first.
+    bool kept = false;
+    // The box round the line, grown as LookMayChange grows the boxes it meets.
+    Vec3 lineMin{0, 0, 0};
+    Vec3 lineMax{0, 0, 0};
 };
 
 struct SyncStamp {
@@ -173,6 +191,12 @@ struct BulletWorld {
     void PlaceCollider(detail::ColliderRecord& record);
     void Detach(detail::ColliderRecord& record);
     void SyncOwnPose(detail::ColliderRecord& record);
+    // The kept look may no longer be what a cast would meet: forgets it when the collider, as
+    // it stands after a move, was met by it or reaches its line, or when the box does.
+    void LookMayChange(const detail::ColliderRecord& record);
+    void LookMayChange(const btVector3& min, const btVector3& max);
+    // The look may change for a body's parts: any moved, or the body did.
+    void LookMayChange(const detail::BodyRecord& body);
     // Moves a collider of its own to its new bounds in the broadphase.
     void MoveInBroadphase(detail::ColliderRecord& record);
     void SyncBody(detail::BodyRecord& body);

@@ -80,6 +80,9 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
         BodyBounds& near = bodyBounds.emplace_back(BodyBounds{body.get(), {}, {}});
         body->body->getCollisionShape()->getAabb(body->body->getWorldTransform(), near.min,
                                                  near.max);
+        // A body the step moved (one that was or is awake) may have left the look or entered it.
+        if (look.kept && !body->kinematic && (body->awakeBeforeStep || body->body->isActive()))
+            LookMayChange(*body);
     }
     std::sort(movedSinceTriggers.begin(), movedSinceTriggers.end());
     movedSinceTriggers.erase(std::unique(movedSinceTriggers.begin(), movedSinceTriggers.end()),
