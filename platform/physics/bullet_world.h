@@ -11,7 +11,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -169,6 +168,31 @@ struct LookMemo {
     Vec3 lineMax{0, 0, 0};
 };
 
+// A test of candidates borrowed for the length of one call: the trigger pass hands one down to
+// each trigger's search without the copy and the indirect calls of a std::function.
+class Consider {
+  public:
+    template <class Test>
+    Consider(const Test& test)  // NOLINT: made from the caller's lambda at every call
+        : test_(&test), call_([](const void* held, const ColliderRecord& record) {
+              return static_cast<bool>((*static_cast<const Test*>(held))(record));
+          }) {}
+    bool operator()(const ColliderRecord& record) const { return call_(test_, record); }
+
+  private:
+    const void* test_;
+    bool (*call_)(const void*, const ColliderRecord&);
+};
+
+// A collider of its own that moved since the triggers' last step, with what the triggers ask of
+// it first, side by side: every trigger goes over these.
+struct MovedOwn {
+    ColliderRecord* record;
+    btVector3 min;
+    btVector3 max;
+    uint64_t movedAt;
+};
+
 struct SyncStamp {
     int64_t frame = -1;
     double fixedTime = -1;
@@ -214,16 +238,15 @@ struct BulletWorld {
 
     // --- step results (physics_world.cpp) ---
     std::vector<detail::ColliderPair> FindTriggerPairs();
-    // What a trigger that has not moved since its last step overlaps now: what it overlapped then
-    // and still does, the colliders that moved since, and the bodies' parts near it.
-    std::vector<detail::ColliderRecord*> OverlappingUnmoved(
-        detail::ColliderRecord& trigger,
-        const std::function<bool(const detail::ColliderRecord&)>& consider);
-    // What a trigger that moved since its last step overlaps now: the colliders in its loose box
-    // (searched again once it left it), and the bodies' parts near it.
-    std::vector<detail::ColliderRecord*> OverlappingNearby(
-        detail::ColliderRecord& trigger,
-        const std::function<bool(const detail::ColliderRecord&)>& consider);
+    // What a trigger that has not moved since its last step overlaps now, added to `overlapping`:
+    // what it overlapped then and still does, the colliders that moved since, and the bodies'
+    // parts near it.
+    void OverlappingUnmoved(detail::ColliderRecord& trigger, detail::Consider consider,
+                            std::vector<detail::ColliderRecord*>& overlapping);
+    // What a trigger that moved since its last step overlaps now, added to `overlapping`: the
+    // colliders in its loose box (searched again once it left it), and the bodies' parts near it.
+    void OverlappingNearby(detail::ColliderRecord& trigger, detail::Consider consider,
+                           std::vector<detail::ColliderRecord*>& overlapping);
     // The colliders moved since the triggers' last step, in no order, each at least once; called
     // once a collision object stands where it moved to.
     void MarkMoved(detail::ColliderRecord& record);
@@ -232,14 +255,13 @@ struct BulletWorld {
     // Every collider the shape overlaps, from its bounds down to GJK (world_overlaps.cpp).
     // `consider` picks the candidates worth the exact test.
     // A trigger that asks (`asking`) keeps its tests and reuses those still valid.
-    std::vector<detail::ColliderRecord*> Overlapping(
-        const btConvexShape& shape, const btTransform& pose,
-        const std::function<bool(const detail::ColliderRecord&)>& consider,
-        detail::ColliderRecord* asking = nullptr);
+    std::vector<detail::ColliderRecord*> Overlapping(const btConvexShape& shape,
+                                                     const btTransform& pose,
+                                                     detail::Consider consider,
+                                                     detail::ColliderRecord* asking = nullptr);
     // The parts of a body the shape overlaps.
     void AddBodyParts(const btCollisionObject& object, const btConvexShape& shape,
-                      const btTransform& pose,
-                      const std::function<bool(const detail::ColliderRecord&)>& consider,
+                      const btTransform& pose, detail::Consider consider,
                       std::vector<detail::ColliderRecord*>& overlapping) const;
     // The asking trigger's last result against `other` while neither moved, else a new test.
     template <class Test>
@@ -294,9 +316,12 @@ struct BulletWorld {
     };
     std::vector<BodyBounds> bodyBounds;
     // The parts of the bodies near a trigger of its own that it overlaps.
-    void AddNearBodyParts(const detail::ColliderRecord& trigger,
-                          const std::function<bool(const detail::ColliderRecord&)>& consider,
+    void AddNearBodyParts(const detail::ColliderRecord& trigger, detail::Consider consider,
                           std::vector<detail::ColliderRecord*>& overlapping) const;
+    // movedSinceTriggers as the triggers' step reads it, and the room the step's searches reuse.
+    std::vector<detail::MovedOwn> movedOwn;
+    std::vector<detail::ColliderRecord*> foundByTrigger;
+    std::vector<const btCollisionObject*> candidates;
     // Records were freed, or objects changed parents (which decides who may pair), since the
     // triggers' last step: each tests everything near it again.
     bool triggersTestAll = true;

@@ -87,6 +87,11 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
     std::sort(movedSinceTriggers.begin(), movedSinceTriggers.end());
     movedSinceTriggers.erase(std::unique(movedSinceTriggers.begin(), movedSinceTriggers.end()),
                              movedSinceTriggers.end());
+    movedOwn.clear();
+    for (ColliderRecord* moved : movedSinceTriggers) {
+        if (moved->collider && moved->placement == Placement::Own)
+            movedOwn.push_back({moved, moved->boundsMin, moved->boundsMax, moved->movedAt});
+    }
     if (placedTriggersStale) {
         placedTriggers.clear();
         for (auto& record : colliders) {
@@ -108,11 +113,12 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
         const auto& shape = *static_cast<const btConvexShape*>(record->shape.get());
         const bool unmoved =
             !triggersTestAll && record->overlapsAt != 0 && record->movedAt <= record->overlapsAt;
-        std::vector<ColliderRecord*> found;
+        std::vector<ColliderRecord*>& found = foundByTrigger;
+        found.clear();
         if (unmoved) {
-            found = OverlappingUnmoved(*record, consider);
+            OverlappingUnmoved(*record, consider, found);
         } else if (record->movedAt > record->overlapsAt) {
-            found = OverlappingNearby(*record, consider);
+            OverlappingNearby(*record, consider, found);
         } else {
             found = Overlapping(shape, record->object->getWorldTransform(), consider, record);
         }
@@ -126,6 +132,7 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
         record->overlapsAt = changes;
     }
     movedSinceTriggers.clear();
+    movedOwn.clear();
     triggersTestAll = false;
     std::sort(pairs.begin(), pairs.end());
     pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
