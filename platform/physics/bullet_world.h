@@ -308,6 +308,8 @@ struct BulletWorld {
     // left its place: the steps go over these rather than over every collider.
     std::vector<detail::ColliderRecord*> placedTriggers;
     bool placedTriggersStale = true;
+    // The triggers taking part, listed again first if stale.
+    const std::vector<detail::ColliderRecord*>& PlacedTriggers();
     // The bounds of the bodies with solid parts, taken after the step for the triggers to meet.
     struct BodyBounds {
         detail::BodyRecord* body;

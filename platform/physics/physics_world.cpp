@@ -92,15 +92,7 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
         if (moved->collider && moved->placement == Placement::Own)
             movedOwn.push_back({moved, moved->boundsMin, moved->boundsMax, moved->movedAt});
     }
-    if (placedTriggersStale) {
-        placedTriggers.clear();
-        for (auto& record : colliders) {
-            if (record->collider && record->placement == Placement::Own && record->trigger)
-                placedTriggers.push_back(record.get());
-        }
-        placedTriggersStale = false;
-    }
-    for (ColliderRecord* record : placedTriggers) {
+    for (ColliderRecord* record : PlacedTriggers()) {
         if (!record->collider || record->placement != Placement::Own || !record->trigger)
             continue;
         const ColliderRecord& trigger = *record;
@@ -137,6 +129,18 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
     std::sort(pairs.begin(), pairs.end());
     pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     return pairs;
+}
+
+const std::vector<ColliderRecord*>& detail::BulletWorld::PlacedTriggers() {
+    if (placedTriggersStale) {
+        placedTriggers.clear();
+        for (auto& record : colliders) {
+            if (record->collider && record->placement == Placement::Own && record->trigger)
+                placedTriggers.push_back(record.get());
+        }
+        placedTriggersStale = false;
+    }
+    return placedTriggers;
 }
 
 std::vector<Contact> detail::BulletWorld::FindContacts() {

@@ -590,8 +590,9 @@ void detail::BulletWorld::WriteBackDynamicPoses() {
     }
 }
 
+// A collider of its own that moves with a body is a trigger: a solid one would be a part of it.
 void detail::BulletWorld::ResyncTriggersOnBodies() {
-    for (auto& record : colliders) {
+    for (ColliderRecord* record : PlacedTriggers()) {
         if (record->collider && record->placement == Placement::Own && record->body &&
             !record->body->kinematic) {
             SyncOwnPose(*record);
