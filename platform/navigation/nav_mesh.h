@@ -99,6 +99,7 @@ class NavigationSystem final : public EngineSystem {
 
   private:
     struct Detour;
+    struct LevelPolygons;
     static NavGeometry GatherMarkers();
     // Puts a baked tile into `detour` in place of what it had there, logging what its bake said;
     // false (logged) on failure.
@@ -107,6 +108,7 @@ class NavigationSystem final : public EngineSystem {
     void TakeInObstacles(const std::vector<bool>& bakedTiles);
 
     std::unique_ptr<Detour> detour_;
+    std::unique_ptr<LevelPolygons> levelPolygons_;
     // Made since the last bake and not yet in the mesh.
     std::vector<Ref<NavObstacle>> newObstacles_;
     int polygonCount_ = 0;

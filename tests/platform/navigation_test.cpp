@@ -179,7 +179,7 @@ TEST_F(NavigationTest, sending_an_agent_again_to_the_same_place_finds_the_way_fr
 TEST_F(NavigationTest, a_step_lands_where_the_search_along_the_surface_puts_it) {
     // A flat floor, a ramp up from it and a kerb on it: steps that stay in a flat polygon, cross
     // into others, climb the ramp, hit the kerb's edge or end on polygon edges and corners.
-    floor({0, 0, 0}, {24, 0, 24});
+    GameObject& ground = floor({0, 0, 0}, {24, 0, 24});
     GameObject& ramp = floor({15, 0.75f, 0}, {6, 0, 4});
     ramp.transform().setRotation(QuatFromEuler({0, 0, 14}));
     floor({-8, 0.1f, -8}, {3, 0.2f, 3});
@@ -217,6 +217,18 @@ TEST_F(NavigationTest, a_step_lands_where_the_search_along_the_surface_puts_it) 
         }
     }
     EXPECT_GT(steps, 1000);
+
+    // Baked again with the floor raised, the same polygons stand at the new height.
+    ground.transform().setPosition({0, 0.5f, 0});
+    ASSERT_TRUE(navigation().Bake());
+    const NavLocation from = navigation().Locate({2, 1, 2}, {0.5f, 2, 0.5f});
+    ASSERT_TRUE(from.valid());
+    const NavLocation stepped = navigation().MoveAlong(from, from.point + Vec3(0.1f, 0, 0));
+    const NavLocation searched =
+        navigation().SlideAlongSurface(from, from.point + Vec3(0.1f, 0, 0));
+    EXPECT_EQ(stepped.polygon, searched.polygon);
+    EXPECT_TRUE(SameBits(stepped.point, searched.point));
+    EXPECT_GT(stepped.point.y, 0.4f);
 }
 
 TEST_F(NavigationTest, path_of_an_l_shaped_corridor_turns_at_the_bend) {
