@@ -12,6 +12,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/component.h"
+#include "platform/component_cast.h"
 #include "platform/transform.h"
 
 namespace rs {
@@ -109,19 +110,6 @@ T& GameObject::AddComponent(Args&&... args) {
     constructing = previous;
     return static_cast<T&>(Attach(std::move(component)));
 }
-
-namespace detail {
-// The component as a T, or null. A type nothing derives from needs no walk over the component's
-// bases: its exact type says it.
-template <class T>
-T* ComponentAs(Component* component) {
-    if constexpr (std::is_final_v<T>) {
-        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
-    } else {
-        return dynamic_cast<T*>(component);
-    }
-}
-}  // namespace detail
 
 template <class T>
 T* GameObject::GetComponent() const {

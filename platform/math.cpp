@@ -40,7 +40,9 @@ Quat QuatFromEuler(const Vec3& degrees) {
 }
 
 float WrapAngle(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
+    // A remainder of less than a whole turn is the angle itself, zero's sign included: headings
+    // and turns are wrapped every frame, and nearly all of them lie within one turn already.
+    float wrapped = degrees > -360.0f && degrees < 360.0f ? degrees : std::fmod(degrees, 360.0f);
     if (wrapped < 0)
         wrapped += 360.0f;
     if (wrapped >= 360.0f)

@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/component_cast.h"
+
 namespace rs {
 
 class Component;
@@ -73,9 +75,9 @@ std::vector<T*> ObjectIndex::Components(bool includeInactive, bool firstOnly) {
     std::vector<T*> result;
     for (Component* found : Find(
              std::type_index(typeid(T)),
-             [](Component& c) { return dynamic_cast<T*>(&c) != nullptr; }, includeInactive,
+             [](Component& c) { return detail::ComponentAs<T>(&c) != nullptr; }, includeInactive,
              firstOnly)) {
-        result.push_back(dynamic_cast<T*>(found));
+        result.push_back(detail::ComponentAs<T>(found));
     }
     return result;
 }

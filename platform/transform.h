@@ -119,7 +119,9 @@ class Transform final : public Component {
     void SetLocalRotationIfChanged(const Quat& rotation);
     void Touch() {
         changedAt_ = ++changes_;
-        ListMovedColliders();
+        // Most moves (a limb's swing, a gauge's turn) carry no collider along.
+        if (collidersHere_ > 0)
+            ListMovedColliders();
     }
     // Lists this transform and those under it that carry colliders: they moved with it. Parts
     // with no collider on or under them are left out.

@@ -1,6 +1,7 @@
 #include "platform/navigation/nav_mesh.h"
 
 #include <recastnavigation/DetourAlloc.h>
+#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
@@ -16,6 +17,19 @@
 #include "platform/navigation/nav_surface.h"
 
 namespace rs {
+
+// What a step inside a polygon needs of it: its corners, and its one height if it is level (every
+// corner of it and of its detail at the same height, +0 rather than -0). Kept for the polygons
+// walkers stand on, by reference and mesh version.
+struct NavLevelPolygon {
+    dtPolyRef ref = 0;
+    uint32_t meshVersion = 0;
+    bool level = false;
+    int count = 0;
+    float height = 0;
+    float verts[DT_VERTS_PER_POLYGON * 3];
+};
+
 namespace {
 
 // Search nodes for one path; a station's mesh has a few thousand polygons.
@@ -64,6 +78,61 @@ std::string Milliseconds(double seconds) {
     return std::to_string(static_cast<int>(std::lround(seconds * 1000)));
 }
 
+void Survey(const dtNavMesh& mesh, NavLevelPolygon& polygon) {
+    polygon.level = false;
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusFailed(mesh.getTileAndPolyByRef(polygon.ref, &tile, &poly)) ||
+        poly->getType() != DT_POLYTYPE_GROUND)
+        return;
+    polygon.count = poly->vertCount;
+    for (int i = 0; i < polygon.count; ++i)
+        std::memcpy(&polygon.verts[i * 3], &tile->verts[poly->verts[i] * 3], sizeof(float) * 3);
+    const float y = polygon.verts[1];
+    if (y == 0 && std::signbit(y))
+        return;  // the search's sums would give +0 there
+    auto level = [&](float other) { return std::memcmp(&other, &y, sizeof y) == 0; };
+    for (int i = 1; i < polygon.count; ++i) {
+        if (!level(polygon.verts[i * 3 + 1]))
+            return;
+    }
+    const dtPolyDetail& detail = tile->detailMeshes[poly - tile->polys];
+    for (unsigned int i = 0; i < detail.vertCount; ++i) {
+        if (!level(tile->detailVerts[(detail.vertBase + i) * 3 + 1]))
+            return;
+    }
+    polygon.height = y;
+    polygon.level = true;
+}
+
+}  // namespace
+
+// The level polygons walkers stand on, a few hundred at most, each in the slot its reference
+// falls in.
+struct NavigationSystem::LevelPolygons {
+    static constexpr size_t kSlots = 256;
+    NavLevelPolygon slots[kSlots];
+};
+
+namespace {
+
+// A step that ends inside the level polygon it starts in: the slide along the surface ends where
+// it was aimed (its search stops at the first polygon holding the end), and the surface there
+// stands at the polygon's one height, the height every triangle of its detail gives. Walkers
+// take most of their steps so, across the middle of a floor.
+bool EndsOnLevelPolygon(const dtNavMesh& mesh, NavLevelPolygon& polygon, dtPolyRef ref,
+                        uint32_t meshVersion, const Vec3& to, float& height) {
+    if (polygon.ref != ref || polygon.meshVersion != meshVersion) {
+        polygon.ref = ref;
+        polygon.meshVersion = meshVersion;
+        Survey(mesh, polygon);
+    }
+    if (!polygon.level || !dtPointInPolygon(&to.x, polygon.verts, polygon.count))
+        return false;
+    height = polygon.height;
+    return true;
+}
+
 struct MeshFree {
     void operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
     void operator()(dtNavMeshQuery* query) const { dtFreeNavMeshQuery(query); }
@@ -82,7 +151,7 @@ struct NavigationSystem::Detour {
     std::vector<int> tilePolygons;  // by z × tilesX + x
 };
 
-NavigationSystem::NavigationSystem() = default;
+NavigationSystem::NavigationSystem() : levelPolygons_(std::make_unique<LevelPolygons>()) {}
 NavigationSystem::~NavigationSystem() = default;
 
 bool NavigationSystem::hasMesh() const {
@@ -392,6 +461,21 @@ NavPathStatus NavigationSystem::FindPath(const NavLocation& from, const Vec3& to
 }
 
 NavLocation NavigationSystem::MoveAlong(const NavLocation& from, const Vec3& to) const {
+    if (!detour_ || !from.valid() || from.meshVersion != meshVersion_)
+        return {};
+    const auto ref = static_cast<dtPolyRef>(from.polygon);
+    NavLevelPolygon& polygon =
+        levelPolygons_->slots[(ref * 0x9E3779B1u) >> 24 & (LevelPolygons::kSlots - 1)];
+    float height = 0;
+    if (EndsOnLevelPolygon(*detour_->mesh, polygon, ref, meshVersion_, to, height)) {
+        NavLocation moved = from;
+        moved.point = Vec3(to.x, height, to.z);
+        return moved;
+    }
+    return SlideAlongSurface(from, to);
+}
+
+NavLocation NavigationSystem::SlideAlongSurface(const NavLocation& from, const Vec3& to) const {
     if (!detour_ || !from.valid() || from.meshVersion != meshVersion_)
         return {};
     dtNavMeshQuery& query = *detour_->query;

@@ -88,6 +88,9 @@ class NavigationSystem final : public EngineSystem {
     // Slides from `from` toward `to` along the mesh, stopping at walls; the result
     // stands on the mesh's surface.
     NavLocation MoveAlong(const NavLocation& from, const Vec3& to) const;
+    // The same slide, always searched along the surface: MoveAlong answers a step that stays in
+    // a flat polygon without the search, bit for bit as the search would.
+    NavLocation SlideAlongSurface(const NavLocation& from, const Vec3& to) const;
 
     void SceneLoaded(Scene& scene) override;
     void EndFrame() override;
@@ -96,6 +99,7 @@ class NavigationSystem final : public EngineSystem {
 
   private:
     struct Detour;
+    struct LevelPolygons;
     static NavGeometry GatherMarkers();
     // Puts a baked tile into `detour` in place of what it had there, logging what its bake said;
     // false (logged) on failure.
@@ -104,6 +108,7 @@ class NavigationSystem final : public EngineSystem {
     void TakeInObstacles(const std::vector<bool>& bakedTiles);
 
     std::unique_ptr<Detour> detour_;
+    std::unique_ptr<LevelPolygons> levelPolygons_;
     // Made since the last bake and not yet in the mesh.
     std::vector<Ref<NavObstacle>> newObstacles_;
     int polygonCount_ = 0;

@@ -11,7 +11,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -109,6 +108,9 @@ struct ColliderRecord {
     btVector3 looseMin{0, 0, 0};
     btVector3 looseMax{0, 0, 0};
     std::vector<ColliderRecord*> nearby;
+    // The number of the look cast it was last met by (LookMemo::serial), marked as the look reads
+    // it.
+    mutable uint64_t inLook = 0;
     bool reportedProblem = false;
 };
 
@@ -136,6 +138,10 @@ struct BodyRecord {
     bool awakeBeforeStep = true;
 };
 
+// How much the boxes a kept look is held against grow on each side, far more than rounding
+// moves a hit.
+inline constexpr float kLookLineGrowth = 0.01f;
+
 // Every entry along one line from an eye, whatever its layer or trigger rule, as the world stood
 // at one sync: the look that several behaviours ask about each frame, cast once for them all.
 struct LookMemo {
@@ -149,6 +155,42 @@ struct LookMemo {
     float reach = 0;
     uint64_t castAtSync = 0;     // BulletWorld::syncs then; 0 before the first cast
     std::vector<Entry> entries;  // nearest first
+    // Each cast's own number, marked on the colliders it met.
+    uint64_t serial = 0;
+    // Still what a cast would meet, at later syncs too: nothing that moved since met the line or
+    // was met by it, no body near it stirred, nothing came or went. The player's eye stands still
+    // for most frames while cars and shoppers move elsewhere. A cast that met two colliders at
+    // the same distance is not kept: the broadphase's order, which may change as its tree does,
+    // decides which of them comes first.
+    bool kept = false;
+    // The box round the line, grown as LookMayChange grows the boxes it meets.
+    Vec3 lineMin{0, 0, 0};
+    Vec3 lineMax{0, 0, 0};
+};
+
+// A test of candidates borrowed for the length of one call: the trigger pass hands one down to
+// each trigger's search without the copy and the indirect calls of a std::function.
+class Consider {
+  public:
+    template <class Test>
+    Consider(const Test& test)  // NOLINT: made from the caller's lambda at every call
+        : test_(&test), call_([](const void* held, const ColliderRecord& record) {
+              return static_cast<bool>((*static_cast<const Test*>(held))(record));
+          }) {}
+    bool operator()(const ColliderRecord& record) const { return call_(test_, record); }
+
+  private:
+    const void* test_;
+    bool (*call_)(const void*, const ColliderRecord&);
+};
+
+// A collider of its own that moved since the triggers' last step, with what the triggers ask of
+// it first, side by side: every trigger goes over these.
+struct MovedOwn {
+    ColliderRecord* record;
+    btVector3 min;
+    btVector3 max;
+    uint64_t movedAt;
 };
 
 struct SyncStamp {
@@ -173,6 +215,12 @@ struct BulletWorld {
     void PlaceCollider(detail::ColliderRecord& record);
     void Detach(detail::ColliderRecord& record);
     void SyncOwnPose(detail::ColliderRecord& record);
+    // The kept look may no longer be what a cast would meet: forgets it when the collider, as
+    // it stands after a move, was met by it or reaches its line, or when the box does.
+    void LookMayChange(const detail::ColliderRecord& record);
+    void LookMayChange(const btVector3& min, const btVector3& max);
+    // The look may change for a body's parts: any moved, or the body did.
+    void LookMayChange(const detail::BodyRecord& body);
     // Moves a collider of its own to its new bounds in the broadphase.
     void MoveInBroadphase(detail::ColliderRecord& record);
     void SyncBody(detail::BodyRecord& body);
@@ -190,16 +238,15 @@ struct BulletWorld {
 
     // --- step results (physics_world.cpp) ---
     std::vector<detail::ColliderPair> FindTriggerPairs();
-    // What a trigger that has not moved since its last step overlaps now: what it overlapped then
-    // and still does, the colliders that moved since, and the bodies' parts near it.
-    std::vector<detail::ColliderRecord*> OverlappingUnmoved(
-        detail::ColliderRecord& trigger,
-        const std::function<bool(const detail::ColliderRecord&)>& consider);
-    // What a trigger that moved since its last step overlaps now: the colliders in its loose box
-    // (searched again once it left it), and the bodies' parts near it.
-    std::vector<detail::ColliderRecord*> OverlappingNearby(
-        detail::ColliderRecord& trigger,
-        const std::function<bool(const detail::ColliderRecord&)>& consider);
+    // What a trigger that has not moved since its last step overlaps now, added to `overlapping`:
+    // what it overlapped then and still does, the colliders that moved since, and the bodies'
+    // parts near it.
+    void OverlappingUnmoved(detail::ColliderRecord& trigger, detail::Consider consider,
+                            std::vector<detail::ColliderRecord*>& overlapping);
+    // What a trigger that moved since its last step overlaps now, added to `overlapping`: the
+    // colliders in its loose box (searched again once it left it), and the bodies' parts near it.
+    void OverlappingNearby(detail::ColliderRecord& trigger, detail::Consider consider,
+                           std::vector<detail::ColliderRecord*>& overlapping);
     // The colliders moved since the triggers' last step, in no order, each at least once; called
     // once a collision object stands where it moved to.
     void MarkMoved(detail::ColliderRecord& record);
@@ -208,14 +255,13 @@ struct BulletWorld {
     // Every collider the shape overlaps, from its bounds down to GJK (world_overlaps.cpp).
     // `consider` picks the candidates worth the exact test.
     // A trigger that asks (`asking`) keeps its tests and reuses those still valid.
-    std::vector<detail::ColliderRecord*> Overlapping(
-        const btConvexShape& shape, const btTransform& pose,
-        const std::function<bool(const detail::ColliderRecord&)>& consider,
-        detail::ColliderRecord* asking = nullptr);
+    std::vector<detail::ColliderRecord*> Overlapping(const btConvexShape& shape,
+                                                     const btTransform& pose,
+                                                     detail::Consider consider,
+                                                     detail::ColliderRecord* asking = nullptr);
     // The parts of a body the shape overlaps.
     void AddBodyParts(const btCollisionObject& object, const btConvexShape& shape,
-                      const btTransform& pose,
-                      const std::function<bool(const detail::ColliderRecord&)>& consider,
+                      const btTransform& pose, detail::Consider consider,
                       std::vector<detail::ColliderRecord*>& overlapping) const;
     // The asking trigger's last result against `other` while neither moved, else a new test.
     template <class Test>
@@ -262,6 +308,8 @@ struct BulletWorld {
     // left its place: the steps go over these rather than over every collider.
     std::vector<detail::ColliderRecord*> placedTriggers;
     bool placedTriggersStale = true;
+    // The triggers taking part, listed again first if stale.
+    const std::vector<detail::ColliderRecord*>& PlacedTriggers();
     // The bounds of the bodies with solid parts, taken after the step for the triggers to meet.
     struct BodyBounds {
         detail::BodyRecord* body;
@@ -270,9 +318,12 @@ struct BulletWorld {
     };
     std::vector<BodyBounds> bodyBounds;
     // The parts of the bodies near a trigger of its own that it overlaps.
-    void AddNearBodyParts(const detail::ColliderRecord& trigger,
-                          const std::function<bool(const detail::ColliderRecord&)>& consider,
+    void AddNearBodyParts(const detail::ColliderRecord& trigger, detail::Consider consider,
                           std::vector<detail::ColliderRecord*>& overlapping) const;
+    // movedSinceTriggers as the triggers' step reads it, and the room the step's searches reuse.
+    std::vector<detail::MovedOwn> movedOwn;
+    std::vector<detail::ColliderRecord*> foundByTrigger;
+    std::vector<const btCollisionObject*> candidates;
     // Records were freed, or objects changed parents (which decides who may pair), since the
     // triggers' last step: each tests everything near it again.
     bool triggersTestAll = true;

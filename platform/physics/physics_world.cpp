@@ -80,19 +80,19 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
         BodyBounds& near = bodyBounds.emplace_back(BodyBounds{body.get(), {}, {}});
         body->body->getCollisionShape()->getAabb(body->body->getWorldTransform(), near.min,
                                                  near.max);
+        // A body the step moved (one that was or is awake) may have left the look or entered it.
+        if (look.kept && !body->kinematic && (body->awakeBeforeStep || body->body->isActive()))
+            LookMayChange(*body);
     }
     std::sort(movedSinceTriggers.begin(), movedSinceTriggers.end());
     movedSinceTriggers.erase(std::unique(movedSinceTriggers.begin(), movedSinceTriggers.end()),
                              movedSinceTriggers.end());
-    if (placedTriggersStale) {
-        placedTriggers.clear();
-        for (auto& record : colliders) {
-            if (record->collider && record->placement == Placement::Own && record->trigger)
-                placedTriggers.push_back(record.get());
-        }
-        placedTriggersStale = false;
+    movedOwn.clear();
+    for (ColliderRecord* moved : movedSinceTriggers) {
+        if (moved->collider && moved->placement == Placement::Own)
+            movedOwn.push_back({moved, moved->boundsMin, moved->boundsMax, moved->movedAt});
     }
-    for (ColliderRecord* record : placedTriggers) {
+    for (ColliderRecord* record : PlacedTriggers()) {
         if (!record->collider || record->placement != Placement::Own || !record->trigger)
             continue;
         const ColliderRecord& trigger = *record;
@@ -105,11 +105,12 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
         const auto& shape = *static_cast<const btConvexShape*>(record->shape.get());
         const bool unmoved =
             !triggersTestAll && record->overlapsAt != 0 && record->movedAt <= record->overlapsAt;
-        std::vector<ColliderRecord*> found;
+        std::vector<ColliderRecord*>& found = foundByTrigger;
+        found.clear();
         if (unmoved) {
-            found = OverlappingUnmoved(*record, consider);
+            OverlappingUnmoved(*record, consider, found);
         } else if (record->movedAt > record->overlapsAt) {
-            found = OverlappingNearby(*record, consider);
+            OverlappingNearby(*record, consider, found);
         } else {
             found = Overlapping(shape, record->object->getWorldTransform(), consider, record);
         }
@@ -123,10 +124,23 @@ std::vector<ColliderPair> detail::BulletWorld::FindTriggerPairs() {
         record->overlapsAt = changes;
     }
     movedSinceTriggers.clear();
+    movedOwn.clear();
     triggersTestAll = false;
     std::sort(pairs.begin(), pairs.end());
     pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
     return pairs;
+}
+
+const std::vector<ColliderRecord*>& detail::BulletWorld::PlacedTriggers() {
+    if (placedTriggersStale) {
+        placedTriggers.clear();
+        for (auto& record : colliders) {
+            if (record->collider && record->placement == Placement::Own && record->trigger)
+                placedTriggers.push_back(record.get());
+        }
+        placedTriggersStale = false;
+    }
+    return placedTriggers;
 }
 
 std::vector<Contact> detail::BulletWorld::FindContacts() {

@@ -99,6 +99,21 @@ float WidestGap(const RoundedCore& a, const RoundedCore& b, float enough) {
     return widest;
 }
 
+// Whether the centre of `inner` lies inside the box core deeper than rounding could reach. Then
+// the cores meet, and on every axis that could part them they overlap by at least that depth: a
+// box holding a ball round a point casts a shadow holding the ball's, and the other core's own
+// shadow only adds to it (a core shrunk past nothing by its margin is left to the axes).
+bool CentreDeepInside(const RoundedCore& box, const RoundedCore& inner) {
+    if (glm::any(glm::lessThan(inner.half, Vec3(0))))
+        return false;
+    const Vec3 offset = inner.center - box.center;
+    const Vec3 depth = box.half - glm::abs(glm::transpose(box.axes) * offset);
+    // The axes' sums round to within a few parts in ten million of the sizes they add up.
+    const Vec3 sizes = glm::abs(box.half) + inner.half + glm::abs(offset);
+    const float tolerance = 1e-4f * (1 + sizes.x + sizes.y + sizes.z);
+    return std::min({depth.x, depth.y, depth.z}) > tolerance;
+}
+
 // The box and the other of a pair, when one of them is a box.
 const RoundedCore* BoxOf(const RoundedCore& a, const RoundedCore& b) {
     if (a.kind == Kind::Box)
@@ -109,6 +124,23 @@ const RoundedCore* BoxOf(const RoundedCore& a, const RoundedCore& b) {
 }  // namespace
 
 std::optional<bool> ExactOverlap(const RoundedCore& a, const RoundedCore& b) {
+    const RoundedCore* box = BoxOf(a, b);
+    if (box) {
+        const RoundedCore& other = box == &a ? b : a;
+        // The answer the axes would give without going over them, for a core well inside a box
+        // (a walker in a zone, a car in its bay): every gap they found would be negative.
+        if (other.kind != Kind::Point &&
+            (CentreDeepInside(*box, other) ||
+             (other.kind == Kind::Box && CentreDeepInside(other, *box)))) {
+            if (a.radius + b.radius - kOverlapDepth > 1e-4f)
+                return true;
+            return std::nullopt;
+        }
+    }
+    return ExactOverlapByAxes(a, b);
+}
+
+std::optional<bool> ExactOverlapByAxes(const RoundedCore& a, const RoundedCore& b) {
     const float reach = a.radius + b.radius - kOverlapDepth;
     const RoundedCore* box = BoxOf(a, b);
     if (!box) {

@@ -30,6 +30,9 @@ struct RoundedCore {
 // less kOverlapDepth. Empty where only GJK can tell: a box against a box or a capsule, their
 // cores apart by less than the radii.
 std::optional<bool> ExactOverlap(const RoundedCore& a, const RoundedCore& b);
+// The same answer, always worked out along the axes that can part them, even for a core whose
+// centre lies well inside a box, which ExactOverlap settles at once.
+std::optional<bool> ExactOverlapByAxes(const RoundedCore& a, const RoundedCore& b);
 
 // GJK's answer on Bullet's shapes for the two cores, the test the world falls back on.
 bool GjkOverlap(const RoundedCore& a, const RoundedCore& b);

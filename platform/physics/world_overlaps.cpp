@@ -44,11 +44,14 @@ std::optional<RoundedCore> CoreOf(const btConvexShape& shape, const btTransform&
 }
 
 struct Candidates : btBroadphaseAabbCallback {
+    explicit Candidates(std::vector<const btCollisionObject*>& into) : found(into) {
+        found.clear();
+    }
     bool process(const btBroadphaseProxy* proxy) override {
         found.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return true;
     }
-    std::vector<const btCollisionObject*> found;
+    std::vector<const btCollisionObject*>& found;
 };
 
 }  // namespace
@@ -103,9 +106,8 @@ bool OwnOverlap(const ColliderRecord& a, const ColliderRecord& b) {
 
 // The broadphase only narrows the candidates: GJK decides, so testing a wider set of candidates
 // finds the same overlaps. A pair where neither moved overlaps as it did.
-std::vector<ColliderRecord*> BulletWorld::OverlappingUnmoved(
-    ColliderRecord& trigger, const std::function<bool(const ColliderRecord&)>& consider) {
-    std::vector<ColliderRecord*> overlapping;
+void BulletWorld::OverlappingUnmoved(ColliderRecord& trigger, Consider consider,
+                                     std::vector<ColliderRecord*>& overlapping) {
     auto ownAndConsidered = [&](const ColliderRecord& other) {
         return other.collider && other.placement == Placement::Own && consider(other);
     };
@@ -116,18 +118,17 @@ std::vector<ColliderRecord*> BulletWorld::OverlappingUnmoved(
             overlapping.push_back(other);
     }
     // The cheap questions first: most of what moved is nowhere near.
-    for (ColliderRecord* other : movedSinceTriggers) {
-        if (other->movedAt <= trigger.overlapsAt || !other->collider ||
-            other->placement != Placement::Own ||
-            !Meets(*other, trigger.boundsMin, trigger.boundsMax) || !consider(*other) ||
-            std::find(trigger.lastOverlaps.begin(), trigger.lastOverlaps.end(), other) !=
+    for (const MovedOwn& moved : movedOwn) {
+        if (moved.movedAt <= trigger.overlapsAt ||
+            !Meets(moved.min, moved.max, trigger.boundsMin, trigger.boundsMax) ||
+            !consider(*moved.record) ||
+            std::find(trigger.lastOverlaps.begin(), trigger.lastOverlaps.end(), moved.record) !=
                 trigger.lastOverlaps.end())
             continue;
-        if (OwnOverlap(trigger, *other))
-            overlapping.push_back(other);
+        if (OwnOverlap(trigger, *moved.record))
+            overlapping.push_back(moved.record);
     }
     AddNearBodyParts(trigger, consider, overlapping);
-    return overlapping;
 }
 
 namespace {
@@ -146,8 +147,8 @@ bool Inside(const btVector3& min, const btVector3& max, const btVector3& looseMi
 
 // A collider of its own not in the loose box when it was searched, and not moved since, is not
 // in it now: the loose box holds the trigger's bounds, so such a collider cannot overlap it.
-std::vector<ColliderRecord*> BulletWorld::OverlappingNearby(
-    ColliderRecord& trigger, const std::function<bool(const ColliderRecord&)>& consider) {
+void BulletWorld::OverlappingNearby(ColliderRecord& trigger, Consider consider,
+                                    std::vector<ColliderRecord*>& overlapping) {
     const btVector3& min = trigger.boundsMin;
     const btVector3& max = trigger.boundsMax;
     auto own = [&](const ColliderRecord& other) {
@@ -157,10 +158,10 @@ std::vector<ColliderRecord*> BulletWorld::OverlappingNearby(
         const btVector3 slack(kLooseSlack, kLooseSlack, kLooseSlack);
         trigger.looseMin = min - slack;
         trigger.looseMax = max + slack;
-        Candidates candidates;
-        broadphase.aabbTest(trigger.looseMin, trigger.looseMax, candidates);
+        Candidates found(candidates);
+        broadphase.aabbTest(trigger.looseMin, trigger.looseMax, found);
         trigger.nearby.clear();
-        for (const btCollisionObject* object : candidates.found) {
+        for (const btCollisionObject* object : candidates) {
             ColliderRecord* record =
                 object->getUserIndex() == kColliderObject ? Resolve(object, -1) : nullptr;
             if (record && own(*record))
@@ -168,26 +169,23 @@ std::vector<ColliderRecord*> BulletWorld::OverlappingNearby(
         }
         trigger.nearbyKnown = true;
     } else {
-        for (ColliderRecord* other : movedSinceTriggers) {
-            if (other->movedAt > trigger.overlapsAt && own(*other) &&
-                Meets(*other, trigger.looseMin, trigger.looseMax) &&
-                std::find(trigger.nearby.begin(), trigger.nearby.end(), other) ==
+        for (const MovedOwn& moved : movedOwn) {
+            if (moved.movedAt > trigger.overlapsAt && moved.record != &trigger &&
+                Meets(moved.min, moved.max, trigger.looseMin, trigger.looseMax) &&
+                std::find(trigger.nearby.begin(), trigger.nearby.end(), moved.record) ==
                     trigger.nearby.end())
-                trigger.nearby.push_back(other);
+                trigger.nearby.push_back(moved.record);
         }
     }
-    std::vector<ColliderRecord*> overlapping;
     for (ColliderRecord* other : trigger.nearby) {
         if (own(*other) && Meets(*other, min, max) && consider(*other) &&
             OwnOverlap(trigger, *other))
             overlapping.push_back(other);
     }
     AddNearBodyParts(trigger, consider, overlapping);
-    return overlapping;
 }
 
-void BulletWorld::AddNearBodyParts(const ColliderRecord& trigger,
-                                   const std::function<bool(const ColliderRecord&)>& consider,
+void BulletWorld::AddNearBodyParts(const ColliderRecord& trigger, Consider consider,
                                    std::vector<ColliderRecord*>& overlapping) const {
     for (const BodyBounds& near : bodyBounds) {
         if (Meets(near.min, near.max, trigger.boundsMin, trigger.boundsMax))
@@ -197,8 +195,7 @@ void BulletWorld::AddNearBodyParts(const ColliderRecord& trigger,
 }
 
 void BulletWorld::AddBodyParts(const btCollisionObject& object, const btConvexShape& shape,
-                               const btTransform& pose,
-                               const std::function<bool(const ColliderRecord&)>& consider,
+                               const btTransform& pose, Consider consider,
                                std::vector<ColliderRecord*>& overlapping) const {
     if (object.getCollisionShape()->getShapeType() != COMPOUND_SHAPE_PROXYTYPE)
         return;  // a body with nothing solid
@@ -212,13 +209,14 @@ void BulletWorld::AddBodyParts(const btCollisionObject& object, const btConvexSh
     }
 }
 
-std::vector<ColliderRecord*> BulletWorld::Overlapping(
-    const btConvexShape& shape, const btTransform& pose,
-    const std::function<bool(const ColliderRecord&)>& consider, ColliderRecord* asking) {
+std::vector<ColliderRecord*> BulletWorld::Overlapping(const btConvexShape& shape,
+                                                      const btTransform& pose, Consider consider,
+                                                      ColliderRecord* asking) {
     btVector3 min;
     btVector3 max;
     shape.getAabb(pose, min, max);
-    Candidates candidates;
+    std::vector<const btCollisionObject*> found;
+    Candidates candidates(found);
     broadphase.aabbTest(min, max, candidates);
 
     std::vector<ColliderRecord*> overlapping;

@@ -297,7 +297,7 @@ bool PhysicsWorld::LookRaycast(const Vec3& eye, const Vec3& direction, float sta
     detail::LookMemo& look = impl_->look;
     // A change not yet synced (one made while the world sends its calls) may already have taken
     // something out of Bullet: such a look is cast anew.
-    const bool valid = !impl_->structureChanged && look.castAtSync == impl_->syncs &&
+    const bool valid = !impl_->structureChanged && (look.castAtSync == impl_->syncs || look.kept) &&
                        look.eye == eye && look.direction == along && end <= look.reach;
     if (!valid) {
         longestLook_ = std::max(longestLook_, end);
@@ -311,6 +311,16 @@ bool PhysicsWorld::LookRaycast(const Vec3& eye, const Vec3& direction, float sta
         look.direction = along;
         look.reach = longestLook_;
         look.castAtSync = impl_->syncs;
+        look.kept = true;
+        ++look.serial;
+        const Vec3 far = eye + along * longestLook_;
+        look.lineMin = glm::min(eye, far) - Vec3(detail::kLookLineGrowth);
+        look.lineMax = glm::max(eye, far) + Vec3(detail::kLookLineGrowth);
+        for (size_t i = 0; i < look.entries.size(); ++i) {
+            look.entries[i].record->inLook = look.serial;
+            if (i > 0 && look.entries[i].distance == look.entries[i - 1].distance)
+                look.kept = false;
+        }
     }
     // A collider the look enters before its start holds the start: a ray from there would not
     // see it, and this one does not either.

@@ -136,6 +136,7 @@ void detail::BulletWorld::Sync() {
     // Everything is looked at: what moved meanwhile needs no list of its own.
     Transform::TakeMovedWithColliders(movedTransforms);
     shapesReadAt = ShapeFieldWrites();
+    look.kept = false;
     if (holes) {
         movedSinceTriggers.clear();
         triggersTestAll = true;
@@ -221,6 +222,7 @@ void detail::BulletWorld::PlaceCollider(ColliderRecord& record) {
             Pose pose = PoseInBody(record, *owner);
             if (pose != record.pose) {
                 record.pose = pose;
+                look.kept = false;
                 if (!owner->childrenChanged && owner->compound && record.childIndex >= 0) {
                     owner->compound->updateChildTransform(record.childIndex, ToBullet(pose));
                     if (owner->inWorld)
@@ -288,6 +290,7 @@ void detail::BulletWorld::Detach(ColliderRecord& record) {
     }
     record.placement = Placement::None;
     record.childIndex = -1;
+    look.kept = false;
     // Whatever it is placed as next is listed again.
     placedTriggersStale = true;
     // What moved while it was out went by unseen: once back it searches round itself afresh.
@@ -298,6 +301,63 @@ void detail::BulletWorld::MarkMoved(ColliderRecord& record) {
     record.movedAt = ++changes;
     movedSinceTriggers.push_back(&record);
     record.shape->getAabb(record.object->getWorldTransform(), record.boundsMin, record.boundsMax);
+    LookMayChange(record);
+}
+
+void detail::BulletWorld::LookMayChange(const ColliderRecord& record) {
+    if (look.kept && record.inLook == look.serial)
+        look.kept = false;
+    LookMayChange(record.boundsMin, record.boundsMax);
+}
+
+// A box reaches the look's line if the line passes through it grown by kLookLineGrowth, which
+// rounding cannot cross.
+void detail::BulletWorld::LookMayChange(const btVector3& min, const btVector3& max) {
+    if (!look.kept)
+        return;
+    // Most boxes are nowhere near the line's own.
+    for (int axis = 0; axis < 3; ++axis) {
+        if (min[axis] > look.lineMax[axis] || max[axis] < look.lineMin[axis])
+            return;
+    }
+    const float kGrowth = kLookLineGrowth;
+    const Vec3 from = look.eye;
+    const Vec3 span = look.direction * look.reach;
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float low = min[axis] - kGrowth;
+        const float high = max[axis] + kGrowth;
+        if (std::abs(span[axis]) < 1e-12f) {
+            if (from[axis] < low || from[axis] > high)
+                return;
+            continue;
+        }
+        float a = (low - from[axis]) / span[axis];
+        float b = (high - from[axis]) / span[axis];
+        if (a > b)
+            std::swap(a, b);
+        enter = std::max(enter, a);
+        leave = std::min(leave, b);
+        if (!(enter <= leave))
+            return;
+    }
+    look.kept = false;
+}
+
+void detail::BulletWorld::LookMayChange(const BodyRecord& body) {
+    if (!look.kept || body.children.empty())
+        return;
+    for (const ColliderRecord* part : body.children) {
+        if (part->inLook == look.serial) {
+            look.kept = false;
+            return;
+        }
+    }
+    btVector3 min;
+    btVector3 max;
+    body.body->getCollisionShape()->getAabb(body.body->getWorldTransform(), min, max);
+    LookMayChange(min, max);
 }
 
 void detail::BulletWorld::SyncOwnPose(ColliderRecord& record) {
@@ -387,7 +447,9 @@ void detail::BulletWorld::SyncBody(BodyRecord& body) {
     if (pose == body.written)
         return;
     body.written = pose;
+    LookMayChange(body);
     bullet.setWorldTransform(ToBullet(pose));
+    LookMayChange(body);
     if (!body.kinematic) {
         bullet.setInterpolationWorldTransform(bullet.getWorldTransform());
         bullet.activate();
@@ -396,6 +458,7 @@ void detail::BulletWorld::SyncBody(BodyRecord& body) {
 }
 
 void detail::BulletWorld::RebuildCompound(BodyRecord& body) {
+    look.kept = false;
     if (body.inWorld)
         RemoveBodyFromWorld(body);
     if (body.compound)
@@ -491,6 +554,7 @@ void detail::BulletWorld::AddBodyToWorld(BodyRecord& body) {
         group = kKinematicGroup;
         mask = btBroadphaseProxy::AllFilter ^ (kStaticGroup | kKinematicGroup | kTriggerGroup);
     }
+    look.kept = false;
     world.addRigidBody(&bullet, group, mask);
     if (body.kinematic) {
         bullet.forceActivationState(DISABLE_DEACTIVATION);
@@ -501,6 +565,7 @@ void detail::BulletWorld::AddBodyToWorld(BodyRecord& body) {
 }
 
 void detail::BulletWorld::RemoveBodyFromWorld(BodyRecord& body) {
+    look.kept = false;
     world.removeRigidBody(body.body.get());
     body.inWorld = false;
 }
@@ -525,8 +590,9 @@ void detail::BulletWorld::WriteBackDynamicPoses() {
     }
 }
 
+// A collider of its own that moves with a body is a trigger: a solid one would be a part of it.
 void detail::BulletWorld::ResyncTriggersOnBodies() {
-    for (auto& record : colliders) {
+    for (ColliderRecord* record : PlacedTriggers()) {
         if (record->collider && record->placement == Placement::Own && record->body &&
             !record->body->kinematic) {
             SyncOwnPose(*record);

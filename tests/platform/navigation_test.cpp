@@ -176,6 +176,61 @@ TEST_F(NavigationTest, sending_an_agent_again_to_the_same_place_finds_the_way_fr
     EXPECT_FALSE(PolylineTouches(shopper.pathCorners(), pile, 0.1f));
 }
 
+TEST_F(NavigationTest, a_step_lands_where_the_search_along_the_surface_puts_it) {
+    // A flat floor, a ramp up from it and a kerb on it: steps that stay in a flat polygon, cross
+    // into others, climb the ramp, hit the kerb's edge or end on polygon edges and corners.
+    GameObject& ground = floor({0, 0, 0}, {24, 0, 24});
+    GameObject& ramp = floor({15, 0.75f, 0}, {6, 0, 4});
+    ramp.transform().setRotation(QuatFromEuler({0, 0, 14}));
+    floor({-8, 0.1f, -8}, {3, 0.2f, 3});
+    ASSERT_TRUE(navigation().Bake());
+    std::vector<Vec3> aims;
+    for (int i = 0; i < 16; ++i) {
+        const float angle = glm::radians(22.5f * static_cast<float>(i) + 3.0f);
+        // Aimed level, and up or down as a walker aims at a corner of another height.
+        const float rise = 0.2f * static_cast<float>(i % 3 - 1);
+        for (float length : {0.02f, 0.1f, 0.6f, 3.0f})
+            aims.push_back(Vec3(std::sin(angle), rise, std::cos(angle)) * length);
+    }
+    int steps = 0;
+    for (float x = -11.5f; x <= 17.5f; x += 1.35f) {
+        for (float z = -11.5f; z <= 11.5f; z += 1.35f) {
+            const NavLocation from = navigation().Locate({x, 1, z}, {0.5f, 2, 0.5f});
+            if (!from.valid())
+                continue;
+            std::vector<Vec3> targets;
+            for (const Vec3& aim : aims)
+                targets.push_back(from.point + aim);
+            // Path corners lie on the polygons' edges and corners.
+            std::vector<Vec3> corners;
+            navigation().FindPath(from, {-x, 0, -z}, corners);
+            targets.insert(targets.end(), corners.begin(), corners.end());
+            for (const Vec3& to : targets) {
+                const NavLocation stepped = navigation().MoveAlong(from, to);
+                const NavLocation searched = navigation().SlideAlongSurface(from, to);
+                ASSERT_EQ(stepped.polygon, searched.polygon);
+                ASSERT_TRUE(SameBits(stepped.point, searched.point))
+                    << "from (" << from.point.x << ", " << from.point.y << ", " << from.point.z
+                    << ") to (" << to.x << ", " << to.y << ", " << to.z << ")";
+                ++steps;
+            }
+        }
+    }
+    EXPECT_GT(steps, 1000);
+
+    // Baked again with the floor raised, the same polygons stand at the new height.
+    ground.transform().setPosition({0, 0.5f, 0});
+    ASSERT_TRUE(navigation().Bake());
+    const NavLocation from = navigation().Locate({2, 1, 2}, {0.5f, 2, 0.5f});
+    ASSERT_TRUE(from.valid());
+    const NavLocation stepped = navigation().MoveAlong(from, from.point + Vec3(0.1f, 0, 0));
+    const NavLocation searched =
+        navigation().SlideAlongSurface(from, from.point + Vec3(0.1f, 0, 0));
+    EXPECT_EQ(stepped.polygon, searched.polygon);
+    EXPECT_TRUE(SameBits(stepped.point, searched.point));
+    EXPECT_GT(stepped.point.y, 0.4f);
+}
+
 TEST_F(NavigationTest, path_of_an_l_shaped_corridor_turns_at_the_bend) {
     // One leg along x, one along z, meeting in the square x 8..10, z 0..2.
     floor({5, 0, 1}, {10, 0, 2});

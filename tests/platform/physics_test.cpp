@@ -526,6 +526,50 @@ TEST_F(PhysicsRaycastTest, a_look_sees_what_moved_appeared_went_or_changed_layer
         << "along another line";
 }
 
+TEST_F(PhysicsRaycastTest, a_look_from_an_eye_that_stands_still_sees_what_a_fresh_ray_sees) {
+    // Frame after frame from the same eye along the same line, while a car drives by far off, a
+    // crate falls through the line and comes to rest on the floor below it, a kinematic door
+    // slides across, a sign sways near it and a box comes to stand exactly where another is.
+    box("Floor", {0, -1.5f, 0}, {20, 1, 40});
+    BoxCollider& car = box("Car", {-8, 0, 20}, {2, 1, 4});
+    GameObject& crate = make("Crate");
+    crate.transform().setPosition({0.2f, 4, 2});
+    crate.AddComponent<Rigidbody>();
+    box("CrateSide", {0, 0, 0}, Vec3(0.6f), &crate.transform());
+    GameObject& door = make("Door");
+    door.transform().setPosition({3, 0, 4});
+    door.AddComponent<Rigidbody>().isKinematic = true;
+    box("DoorLeaf", {0, 0, 0}, {1, 2, 0.2f}, &door.transform());
+    BoxCollider& sign = box("Sign", {0, 0.9f, 6}, {1, 0.5f, 0.1f});
+    BoxCollider& twin = box("Twin", {0, 0, 30});
+    const Vec3 eye{0, 0, 0};
+    const Vec3 along{0, -0.02f, 1};
+    for (int frame = 0; frame < 240; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        car.transform().setPosition({-8, 0, 20 - 0.2f * static_cast<float>(frame)});
+        if (frame >= 120)  // once the crate lies still
+            door.transform().setPosition({3 - 0.05f * static_cast<float>(frame - 120), 0, 4});
+        sign.transform().setPosition({0, 0.9f + 0.3f * std::sin(0.1f * frame), 6});
+        if (frame == 200)
+            twin.transform().setPosition(wall->transform().position());
+        runFrames(1);
+        for (const auto& [mask, rule] :
+             {std::pair{Physics::AllLayers, QueryTriggerInteraction::Collide},
+              std::pair{Physics::DefaultRaycastLayers, QueryTriggerInteraction::Ignore}}) {
+            RaycastHit fresh;
+            RaycastHit looked;
+            const bool hit = Physics::Raycast(eye, along, 40, fresh, mask, rule);
+            ASSERT_EQ(Physics::LookRaycast(eye, along, 0, 40, looked, mask, rule), hit);
+            if (!hit)
+                continue;
+            ASSERT_EQ(looked.collider, fresh.collider)
+                << looked.collider->gameObject().name() << " for "
+                << fresh.collider->gameObject().name();
+            EXPECT_NEAR(looked.distance, fresh.distance, 1e-4f);
+        }
+    }
+}
+
 TEST_F(PhysicsTest, a_box_overlap_finds_exactly_what_the_turned_box_covers) {
     // A long thin query box turned 45° about y, along the line x = z.
     BoxCollider& onDiagonal = box("OnDiagonal", {1.5f, 0, 1.5f}, Vec3(0.5f));

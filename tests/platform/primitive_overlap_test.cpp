@@ -177,5 +177,44 @@ TEST(PrimitiveOverlap, agrees_with_gjk_on_random_pairs_and_settles_most_of_them)
     EXPECT_LT(unsettled, pairs / 20);
 }
 
+// A capsule or a box whose centre lies well inside a box is settled at once; the answer must be
+// the one the axes give, for small parts and for zones tens of metres wide alike.
+TEST(PrimitiveOverlap, a_core_well_inside_a_box_gets_the_answer_the_axes_give) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    std::uniform_real_distribution<float> share(0, 1);
+    auto randomRotation = [&] {
+        const Quat q{unit(random), unit(random), unit(random), unit(random)};
+        return glm::length(q) < 1e-3f ? kUpright : glm::normalize(q);
+    };
+    int inside = 0;
+    for (float scale : {0.05f, 1.0f, 30.0f}) {
+        for (int i = 0; i < 2000; ++i) {
+            const Vec3 half =
+                Vec3(0.05f + share(random), 0.05f + share(random), 0.05f + share(random)) * scale;
+            const float margin = std::clamp(std::min({half.x, half.y, half.z}) * 0.1f, 0.0f, 0.04f);
+            const Vec3 center = Vec3(unit(random), unit(random), unit(random)) * scale * 2.0f;
+            const Quat turn = i % 4 == 0 ? kUpright : randomRotation();
+            const RoundedCore box = Box(center, turn, half, margin);
+            // The other's centre anywhere from deep inside to just past the box's side.
+            const Vec3 along = Vec3(unit(random), unit(random), unit(random)) * 1.1f;
+            const Vec3 at = center + glm::mat3_cast(turn) * (along * half);
+            const float size = (0.02f + share(random)) * scale;
+            const RoundedCore other =
+                i % 2 == 0 ? Capsule(at, randomRotation(), size, size * 0.3f)
+                           : Box(at, randomRotation(), Vec3(size, size * 0.5f, size * 2.0f),
+                                 i % 3 == 0   ? 0.0f
+                                 : i % 5 == 0 ? 0.04f  // more than a small box's size
+                                              : std::min(0.04f, size * 0.25f));
+            const std::optional<bool> byAxes = ExactOverlapByAxes(box, other);
+            EXPECT_EQ(ExactOverlap(box, other), byAxes) << "scale " << scale << ", pair " << i;
+            EXPECT_EQ(ExactOverlap(other, box), ExactOverlapByAxes(other, box))
+                << "scale " << scale << ", pair " << i;
+            inside += glm::all(glm::lessThan(glm::abs(along), Vec3(0.9f)));
+        }
+    }
+    EXPECT_GT(inside, 1000);
+}
+
 }  // namespace
 }  // namespace rs::detail

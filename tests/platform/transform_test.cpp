@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "support/engine_test.h"
@@ -56,6 +58,28 @@ TEST(Euler, a_turn_about_one_axis_has_the_bits_of_the_full_product) {
             }
         }
     }
+}
+
+// Headings are wrapped every frame and compared by their bits: an angle already within a turn
+// wraps to what the remainder gives, zero's sign included.
+TEST(Euler, a_wrapped_angle_has_the_bits_of_the_remainder) {
+    auto byRemainder = [](float degrees) {
+        float wrapped = std::fmod(degrees, 360.0f);
+        if (wrapped < 0)
+            wrapped += 360.0f;
+        if (wrapped >= 360.0f)
+            wrapped -= 360.0f;
+        return wrapped;
+    };
+    const float angles[] = {0.0f,     -0.0f,     1e-44f,  -1e-44f, 1e-8f,    -1e-8f, 90.0f,
+                            -90.0f,   179.99f,   -180.0f, 359.99f, -359.99f, 360.0f, -360.0f,
+                            360.001f, -360.001f, 721.5f,  -1e6f,   3e9f,     -3e9f};
+    for (float angle : angles) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(WrapAngle(angle)),
+                  std::bit_cast<uint32_t>(byRemainder(angle)))
+            << angle;
+    }
+    EXPECT_TRUE(std::isnan(WrapAngle(std::numeric_limits<float>::quiet_NaN())));
 }
 
 class TransformTest : public EngineTest {};
