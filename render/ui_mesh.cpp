@@ -30,13 +30,10 @@ Color Multiply(const Color& a, const Color& tint, float alpha) {
 
 }  // namespace
 
-void UiMeshBuilder::Clear() {
-    vertices_.clear();
-    batches_.clear();
-    canvasCount_ = 0;
-}
-
-void UiMeshBuilder::AddCanvas(const UiCanvasView& view, float pixelsPerUnit) {
+void UiMeshBuilder::Build(const UiCanvasView& view, float pixelsPerUnit, UiCanvasMesh& out) {
+    out.vertices.clear();
+    out.batches.clear();
+    mesh_ = &out;
     for (const UiItem& item : view.items) {
         if (item.groupAlpha <= 0)
             continue;
@@ -46,20 +43,19 @@ void UiMeshBuilder::AddCanvas(const UiCanvasView& view, float pixelsPerUnit) {
             AddText(*text, item, pixelsPerUnit);
         }
     }
-    ++canvasCount_;
+    mesh_ = nullptr;
 }
 
 void UiMeshBuilder::Triangle(UiBatch::Kind kind, const TexturePtr& picture, GlyphAtlas* atlas,
                              const UiVertex& a, const UiVertex& b, const UiVertex& c) {
-    bool same = !batches_.empty() && batches_.back().canvas == canvasCount_ &&
-                batches_.back().kind == kind && batches_.back().picture == picture &&
-                batches_.back().atlas == atlas;
-    if (!same) {
-        batches_.push_back(
-            {kind, picture, atlas, canvasCount_, static_cast<int>(vertices_.size()), 0});
-    }
-    vertices_.insert(vertices_.end(), {a, b, c});
-    batches_.back().vertexCount += 3;
+    std::vector<UiBatch>& batches = mesh_->batches;
+    std::vector<UiVertex>& vertices = mesh_->vertices;
+    bool same = !batches.empty() && batches.back().kind == kind &&
+                batches.back().picture == picture && batches.back().atlas == atlas;
+    if (!same)
+        batches.push_back({kind, picture, atlas, static_cast<int>(vertices.size()), 0});
+    vertices.insert(vertices.end(), {a, b, c});
+    batches.back().vertexCount += 3;
 }
 
 void UiMeshBuilder::AddImage(const Image& image, const UiItem& item) {
@@ -109,19 +105,6 @@ void UiMeshBuilder::AddText(const Text& text, const UiItem& item, float pixelsPe
         UiVertex br = Vertex(corner(right, bottom), {u1, v1}, glyphColor);
         Triangle(UiBatch::Kind::Glyphs, nullptr, &atlas, bl, tl, tr);
         Triangle(UiBatch::Kind::Glyphs, nullptr, &atlas, bl, tr, br);
-    }
-}
-
-void UiMeshBuilder::Finish() {
-    for (const UiBatch& batch : batches_) {
-        if (batch.kind != UiBatch::Kind::Glyphs)
-            continue;
-        float w = static_cast<float>(batch.atlas->width());
-        float h = static_cast<float>(batch.atlas->height());
-        for (int i = batch.firstVertex; i < batch.firstVertex + batch.vertexCount; ++i) {
-            vertices_[i].uv.x /= w;
-            vertices_[i].uv.y /= h;
-        }
     }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// Turns the frame's canvases into one vertex list and a few batches (runs of
-// triangles that share a texture and a canvas), so the interface costs one
-// buffer upload and a handful of draw calls. No GL here: the renderer uploads
-// what this builds.
+// Turns a canvas into one vertex list and a few batches (runs of triangles
+// that share a texture), so a canvas costs one buffer upload and a handful of
+// draw calls. No GL here: the renderer uploads what this builds.
 
 #include <cstdint>
 #include <vector>
@@ -30,25 +29,26 @@ struct UiBatch {
     Kind kind = Kind::Plain;
     TexturePtr picture;           // Kind::Picture
     GlyphAtlas* atlas = nullptr;  // Kind::Glyphs
-    int canvas = 0;               // index of the canvas in the order they were added
     int firstVertex = 0;
     int vertexCount = 0;
+};
+
+// One canvas's triangles. Glyph coordinates are in atlas pixels: an atlas grows
+// taller as other texts bake into it, without moving a glyph, so vertices kept
+// from an earlier frame stay right and the renderer divides by the atlas's size
+// as it draws.
+struct UiCanvasMesh {
+    std::vector<UiVertex> vertices;
+    std::vector<UiBatch> batches;
 };
 
 class UiMeshBuilder {
   public:
     explicit UiMeshBuilder(FontLibrary& fonts) : fonts_(fonts) {}
 
-    void Clear();
     // `pixelsPerUnit`: target pixels per root unit, so text is baked at the
     // size it shows (for a screen-space canvas, framebuffer / screen pixels).
-    void AddCanvas(const UiCanvasView& view, float pixelsPerUnit);
-    // Call once after the last canvas: glyph coordinates are kept in atlas
-    // pixels while atlases may still grow, and made relative here.
-    void Finish();
-
-    const std::vector<UiVertex>& vertices() const { return vertices_; }
-    const std::vector<UiBatch>& batches() const { return batches_; }
+    void Build(const UiCanvasView& view, float pixelsPerUnit, UiCanvasMesh& out);
 
   private:
     void AddImage(const Image& image, const UiItem& item);
@@ -58,9 +58,7 @@ class UiMeshBuilder {
                   const UiVertex& a, const UiVertex& b, const UiVertex& c);
 
     FontLibrary& fonts_;
-    std::vector<UiVertex> vertices_;
-    std::vector<UiBatch> batches_;
-    int canvasCount_ = 0;
+    UiCanvasMesh* mesh_ = nullptr;
 };
 
 }  // namespace rs
