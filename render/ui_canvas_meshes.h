@@ -4,7 +4,8 @@
 // are made from, taken as the canvas tree is walked) or the pixel density
 // changed, so a HUD that shows the same as last frame costs no layout, no
 // glyph placing and no upload; a patience gauge easing every frame rebuilds
-// its own canvas and no other. No GL here: the renderer keeps a buffer per
+// its own canvas and no other, and a canvas built again lays out only the
+// texts whose own digest changed. No GL here: the renderer keeps a buffer per
 // entry and uploads it when the entry's build number moved.
 
 #include <cstdint>
@@ -38,8 +39,9 @@ class UiCanvasMeshes {
     const std::vector<const Entry*>& Update(const std::vector<UiCanvasView>& views,
                                             float pixelsPerUnit);
 
-    // Canvases built so far, by every Update.
+    // Canvases built so far, by every Update, and texts laid out for them.
     uint64_t builds() const { return builds_; }
+    uint64_t textLayouts() const { return builder_.textLayouts(); }
 
   private:
     UiMeshBuilder builder_;

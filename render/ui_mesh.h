@@ -4,6 +4,7 @@
 // draw calls. No GL here: the renderer uploads what this builds.
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/color.h"
@@ -33,6 +34,18 @@ struct UiBatch {
     int vertexCount = 0;
 };
 
+// A text's glyph quads as last laid out, in runs that share an atlas, with the
+// digest of the item they were made for.
+struct KeptText {
+    struct Run {
+        GlyphAtlas* atlas;
+        std::vector<UiVertex> vertices;
+    };
+    uint64_t digest = 0;
+    float pixelsPerUnit = 0;
+    std::vector<Run> runs;
+};
+
 // One canvas's triangles. Glyph coordinates are in atlas pixels: an atlas grows
 // taller as other texts bake into it, without moving a glyph, so vertices kept
 // from an earlier frame stay right and the renderer divides by the atlas's size
@@ -40,6 +53,9 @@ struct UiBatch {
 struct UiCanvasMesh {
     std::vector<UiVertex> vertices;
     std::vector<UiBatch> batches;
+    // Its texts as last laid out: a canvas built again because a gauge on it moved lays out
+    // only the texts that changed.
+    std::unordered_map<const Text*, KeptText> texts;
 };
 
 class UiMeshBuilder {
@@ -48,17 +64,22 @@ class UiMeshBuilder {
 
     // `pixelsPerUnit`: target pixels per root unit, so text is baked at the
     // size it shows (for a screen-space canvas, framebuffer / screen pixels).
+    // Reuses the texts `out` kept from its last build where their items' digests are the same.
     void Build(const UiCanvasView& view, float pixelsPerUnit, UiCanvasMesh& out);
+
+    // Texts laid out so far.
+    uint64_t textLayouts() const { return textLayouts_; }
 
   private:
     void AddImage(const Image& image, const UiItem& item);
-    void AddText(const Text& text, const UiItem& item, float pixelsPerUnit);
-    // Appends a triangle to a batch of this kind and texture, opening one if needed.
-    void Triangle(UiBatch::Kind kind, const TexturePtr& picture, GlyphAtlas* atlas,
-                  const UiVertex& a, const UiVertex& b, const UiVertex& c);
+    KeptText LayOut(const Text& text, const UiItem& item, float pixelsPerUnit);
+    // Appends triangles to a batch of this kind and texture, opening one if needed.
+    void Append(UiBatch::Kind kind, const TexturePtr& picture, GlyphAtlas* atlas,
+                const std::vector<UiVertex>& triangles);
 
     FontLibrary& fonts_;
     UiCanvasMesh* mesh_ = nullptr;
+    uint64_t textLayouts_ = 0;
 };
 
 }  // namespace rs

@@ -60,12 +60,14 @@ void Walk(const Transform& object, const UiLayout& layout, Branch branch, std::v
         return;
     for (const auto& component : object.gameObject().components()) {
         if (Graphic* graphic = DrawnGraphic(*component)) {
-            out.push_back(
-                {graphic, layout, branch.alpha, branch.raycasts && graphic->raycastTarget});
-            digest.Add(layout.rect);
-            digest.Add(layout.toRoot);
-            digest.Add(branch.alpha);
-            graphic->AddDrawSettings(digest);
+            UiDigest own;
+            own.Add(layout.rect);
+            own.Add(layout.toRoot);
+            own.Add(branch.alpha);
+            graphic->AddDrawSettings(own);
+            out.push_back({graphic, layout, branch.alpha, branch.raycasts && graphic->raycastTarget,
+                           own.value()});
+            digest.Add(own.value());
         }
     }
     for (const Transform* child : object.children())

@@ -23,6 +23,8 @@ struct UiItem {
     float groupAlpha;
     // Takes taps: a raycast target under no group that lets taps through.
     bool raycastable;
+    // Of everything its vertices are made from: layout, group alpha, draw settings.
+    uint64_t digest;
 };
 
 struct UiCanvasView {
@@ -35,9 +37,9 @@ struct UiCanvasView {
     UiLayout root;
     // Parents before children, siblings in order.
     std::vector<UiItem> items;
-    // Of everything the items' vertices are made from: their order, layouts, group alpha and
-    // draw settings. The same digest on another frame means the same vertices in canvas units
-    // (a world-space canvas that moves keeps them: its world matrix is applied as it is drawn).
+    // Of the items' digests in their order. The same digest on another frame means the same
+    // vertices in canvas units (a world-space canvas that moves keeps them: its world matrix is
+    // applied as it is drawn).
     uint64_t digest;
 };
 

@@ -174,7 +174,7 @@ TEST_F(UiCanvasMeshesTest, a_change_shows_at_the_next_frame_and_rebuilds_only_it
     }
 }
 
-TEST_F(UiCanvasMeshesTest, canvases_that_draw_the_same_are_not_built_again) {
+TEST_F(UiCanvasMeshesTest, what_draws_the_same_is_not_built_or_laid_out_again) {
     draw();
     const uint64_t builds = meshes_.builds();
     EXPECT_EQ(builds, 3u);
@@ -185,6 +185,20 @@ TEST_F(UiCanvasMeshesTest, canvases_that_draw_the_same_are_not_built_again) {
     draw();
     draw();
     EXPECT_EQ(meshes_.builds(), builds);
+
+    // A canvas built again for a gauge lays out none of its texts; a changed text only itself.
+    const uint64_t layouts = meshes_.textLayouts();
+    gauge_->setFillAmount(0.25f);
+    draw();
+    EXPECT_EQ(meshes_.builds(), builds + 1);
+    EXPECT_EQ(meshes_.textLayouts(), layouts);
+    hint_->gameObject().SetActive(true);
+    label_->setText("<b>Coins</b> 520 today");
+    draw();
+    EXPECT_EQ(meshes_.textLayouts(), layouts + 2);
+    label_->color = Color::Green();
+    draw();
+    EXPECT_EQ(meshes_.textLayouts(), layouts + 3);
 
     // A world canvas that moves keeps its vertices: its world matrix places them as it draws.
     auto worldOfGauge = [&] {
@@ -198,11 +212,12 @@ TEST_F(UiCanvasMeshesTest, canvases_that_draw_the_same_are_not_built_again) {
     patience_->canvas()->transform().setPosition({3, 1, 2});
     draw();
     EXPECT_NE(worldOfGauge(), world);
-    EXPECT_EQ(meshes_.builds(), builds);
+    EXPECT_EQ(meshes_.builds(), builds + 3);
 
     // Text baked for a denser screen is laid out again.
     draw(2);
-    EXPECT_EQ(meshes_.builds(), builds + 3);
+    EXPECT_EQ(meshes_.builds(), builds + 6);
+    EXPECT_EQ(meshes_.textLayouts(), layouts + 5);
 }
 
 }  // namespace
