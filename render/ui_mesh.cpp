@@ -66,9 +66,16 @@ void UiMeshBuilder::Append(UiBatch::Kind kind, const TexturePtr& picture, GlyphA
                            const std::vector<UiVertex>& triangles) {
     std::vector<UiBatch>& batches = mesh_->batches;
     std::vector<UiVertex>& vertices = mesh_->vertices;
-    bool same = !batches.empty() && batches.back().kind == kind &&
-                batches.back().picture == picture && batches.back().atlas == atlas;
-    if (!same)
+    UiBatch* open = batches.empty() ? nullptr : &batches.back();
+    if (open && open->kind == UiBatch::Kind::Plain && kind != UiBatch::Kind::Plain) {
+        // Plain rectangles draw the same with any texture: the run takes this one.
+        open->kind = kind;
+        open->picture = picture;
+        open->atlas = atlas;
+    }
+    bool joins = open && (kind == UiBatch::Kind::Plain ||
+                          (open->kind == kind && open->picture == picture && open->atlas == atlas));
+    if (!joins)
         batches.push_back({kind, picture, atlas, static_cast<int>(vertices.size()), 0});
     vertices.insert(vertices.end(), triangles.begin(), triangles.end());
     batches.back().vertexCount += static_cast<int>(triangles.size());
@@ -83,8 +90,8 @@ void UiMeshBuilder::AddImage(const Image& image, const UiItem& item) {
     triangles.reserve(shape.size());
     for (const ImageVertex& v : shape) {
         // Pictures are stored top row first; the fill's coordinates have y up.
-        triangles.push_back(
-            Vertex(item.layout.toRoot.Apply(v.position), {v.uv.x, 1 - v.uv.y}, color));
+        Vec2 uv = image.sprite ? Vec2(v.uv.x, 1 - v.uv.y) : kPlainUv;
+        triangles.push_back(Vertex(item.layout.toRoot.Apply(v.position), uv, color));
     }
     if (triangles.empty())
         return;

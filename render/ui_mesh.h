@@ -21,10 +21,17 @@ class Text;
 
 struct UiVertex {
     Vec2 position;  // root canvas space
-    Vec2 uv;        // texture coordinates, rows from the top
+    Vec2 uv;        // texture coordinates, rows from the top; kPlainUv for a plain colour
     uint8_t rgba[4];
 };
 
+// Where a plain rectangle's corners sample: the shader draws any negative coordinate white,
+// whatever texture is bound, so plain rectangles join the batch of the text or picture
+// beside them instead of breaking it in two (a draw call costs a software GL more than the
+// pixels of a panel do).
+inline constexpr Vec2 kPlainUv{-1, -1};
+
+// A run of triangles that share a texture. A Plain batch holds plain rectangles only.
 struct UiBatch {
     enum class Kind { Plain, Picture, Glyphs };
     Kind kind = Kind::Plain;
@@ -73,7 +80,7 @@ class UiMeshBuilder {
   private:
     void AddImage(const Image& image, const UiItem& item);
     KeptText LayOut(const Text& text, const UiItem& item, float pixelsPerUnit);
-    // Appends triangles to a batch of this kind and texture, opening one if needed.
+    // Appends triangles to the open batch where they can share its texture, else to a new one.
     void Append(UiBatch::Kind kind, const TexturePtr& picture, GlyphAtlas* atlas,
                 const std::vector<UiVertex>& triangles);
 

@@ -49,7 +49,9 @@ in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 void main() {
-    o_color = texture(u_texture, v_uv) * v_color;
+    // Sampled either way, so the lookup stays out of a branch.
+    vec4 sampled = texture(u_texture, v_uv);
+    o_color = (v_uv.x < 0.0 ? vec4(1.0) : sampled) * v_color;
 }
 )";
 
