@@ -16,6 +16,7 @@
 #include <epoxy/gl.h>
 
 #include "app/store_settings.h"
+#include "bench/busy_station_settings.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/graphics/camera.h"
@@ -32,24 +33,6 @@ namespace {
 constexpr double kWarmUpSeconds = 60;
 constexpr float kTurnDegreesPerFrame = 0.5f;
 
-constexpr const char* kBusyStation[] = {
-    "FirstAnimation=1",
-    "BasketOrder=1",
-    "FirstTask=1",
-    "BarCodeOrder=1",
-    "SecondTask=1",
-    "thirdTask=1",
-    "AllTask=1",
-    "Handle=1",
-    "petrol=100",
-    "shopstock=10",
-    "WaterModeUnlock=1",
-    "VendingMachineUnlock0=1",
-    "VendingMachineUnlock1=1",
-    "VendingMachineUnlock2=1",
-    "VendingMachineUnlock3=1",
-};
-
 void RunInterface(benchmark::State& state, bool turning) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
@@ -61,7 +44,7 @@ void RunInterface(benchmark::State& state, bool turning) {
     engineOptions.fixedFrameTime = true;
     Engine engine(engineOptions);
     RegisterScenes(engine.scenes());
-    for (const char* assignment : kBusyStation) {
+    for (const char* assignment : bench::kBusyStation) {
         if (std::string error = ApplyStoreSetting(assignment); !error.empty()) {
             state.SkipWithError(error.c_str());
             return;
@@ -117,6 +100,7 @@ void RunInterface(benchmark::State& state, bool turning) {
     }
     state.counters["median_us"] = frames.median();
     state.counters["p99_us"] = frames.percentile(99);
+    state.counters["screen_draws"] = ui.lastBatchCount();
 }
 
 void BM_InterfaceStanding(benchmark::State& state) {
