@@ -14,25 +14,13 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "bench/busy_station_settings.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kBusyStation[] = {"FirstAnimation=1",
-                                        "BasketOrder=1",
-                                        "FirstTask=1",
-                                        "BarCodeOrder=1",
-                                        "SecondTask=1",
-                                        "thirdTask=1",
-                                        "AllTask=1",
-                                        "Handle=1",
-                                        "petrol=100",
-                                        "shopstock=10",
-                                        "WaterModeUnlock=1",
-                                        "VendingMachineUnlock0=1",
-                                        "VendingMachineUnlock1=1",
-                                        "VendingMachineUnlock2=1",
-                                        "VendingMachineUnlock3=1"};
+using rs::bench::kBusyStation;
 
 void BM_SimulatorOnTheBusyStation(benchmark::State& state) {
     // A folder of this process's own, so two benchmarks run side by side do not share a save.

@@ -30,36 +30,55 @@ Color Multiply(const Color& a, const Color& tint, float alpha) {
 
 }  // namespace
 
-void UiMeshBuilder::Clear() {
-    vertices_.clear();
-    batches_.clear();
-    canvasCount_ = 0;
-}
-
-void UiMeshBuilder::AddCanvas(const UiCanvasView& view, float pixelsPerUnit) {
+void UiMeshBuilder::Build(const UiCanvasView& view, float pixelsPerUnit, UiCanvasMesh& out) {
+    std::unordered_map<const Text*, KeptText> previous;
+    previous.swap(out.texts);
+    out.vertices.clear();
+    out.batches.clear();
+    mesh_ = &out;
     for (const UiItem& item : view.items) {
         if (item.groupAlpha <= 0)
             continue;
         if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
             AddImage(*image, item);
-        } else if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
-            AddText(*text, item, pixelsPerUnit);
+            continue;
         }
+        const auto* text = dynamic_cast<const Text*>(item.graphic);
+        if (!text)
+            continue;
+        KeptText kept;
+        auto found = previous.find(text);
+        if (found != previous.end() && found->second.digest == item.digest &&
+            found->second.pixelsPerUnit == pixelsPerUnit) {
+            kept = std::move(found->second);
+            previous.erase(found);
+        } else {
+            kept = LayOut(*text, item, pixelsPerUnit);
+        }
+        for (const KeptText::Run& run : kept.runs)
+            Append(UiBatch::Kind::Glyphs, nullptr, run.atlas, run.vertices);
+        out.texts.insert_or_assign(text, std::move(kept));
     }
-    ++canvasCount_;
+    mesh_ = nullptr;
 }
 
-void UiMeshBuilder::Triangle(UiBatch::Kind kind, const TexturePtr& picture, GlyphAtlas* atlas,
-                             const UiVertex& a, const UiVertex& b, const UiVertex& c) {
-    bool same = !batches_.empty() && batches_.back().canvas == canvasCount_ &&
-                batches_.back().kind == kind && batches_.back().picture == picture &&
-                batches_.back().atlas == atlas;
-    if (!same) {
-        batches_.push_back(
-            {kind, picture, atlas, canvasCount_, static_cast<int>(vertices_.size()), 0});
+void UiMeshBuilder::Append(UiBatch::Kind kind, const TexturePtr& picture, GlyphAtlas* atlas,
+                           const std::vector<UiVertex>& triangles) {
+    std::vector<UiBatch>& batches = mesh_->batches;
+    std::vector<UiVertex>& vertices = mesh_->vertices;
+    UiBatch* open = batches.empty() ? nullptr : &batches.back();
+    if (open && open->kind == UiBatch::Kind::Plain && kind != UiBatch::Kind::Plain) {
+        // Plain rectangles draw the same with any texture: the run takes this one.
+        open->kind = kind;
+        open->picture = picture;
+        open->atlas = atlas;
     }
-    vertices_.insert(vertices_.end(), {a, b, c});
-    batches_.back().vertexCount += 3;
+    bool joins = open && (kind == UiBatch::Kind::Plain ||
+                          (open->kind == kind && open->picture == picture && open->atlas == atlas));
+    if (!joins)
+        batches.push_back({kind, picture, atlas, static_cast<int>(vertices.size()), 0});
+    vertices.insert(vertices.end(), triangles.begin(), triangles.end());
+    batches.back().vertexCount += static_cast<int>(triangles.size());
 }
 
 void UiMeshBuilder::AddImage(const Image& image, const UiItem& item) {
@@ -67,20 +86,22 @@ void UiMeshBuilder::AddImage(const Image& image, const UiItem& item) {
     if (color.a <= 0)
         return;
     std::vector<ImageVertex> shape = ImageTriangles(image, item.layout.rect);
-    UiBatch::Kind kind = image.sprite ? UiBatch::Kind::Picture : UiBatch::Kind::Plain;
-    TexturePtr picture = image.sprite;
-    for (size_t i = 0; i + 2 < shape.size(); i += 3) {
-        UiVertex corners[3];
-        for (int k = 0; k < 3; ++k) {
-            const ImageVertex& v = shape[i + k];
-            // Pictures are stored top row first; the fill's coordinates have y up.
-            corners[k] = Vertex(item.layout.toRoot.Apply(v.position), {v.uv.x, 1 - v.uv.y}, color);
-        }
-        Triangle(kind, picture, nullptr, corners[0], corners[1], corners[2]);
+    std::vector<UiVertex> triangles;
+    triangles.reserve(shape.size());
+    for (const ImageVertex& v : shape) {
+        // Pictures are stored top row first; the fill's coordinates have y up.
+        Vec2 uv = image.sprite ? Vec2(v.uv.x, 1 - v.uv.y) : kPlainUv;
+        triangles.push_back(Vertex(item.layout.toRoot.Apply(v.position), uv, color));
     }
+    if (triangles.empty())
+        return;
+    Append(image.sprite ? UiBatch::Kind::Picture : UiBatch::Kind::Plain, image.sprite, nullptr,
+           triangles);
 }
 
-void UiMeshBuilder::AddText(const Text& text, const UiItem& item, float pixelsPerUnit) {
+KeptText UiMeshBuilder::LayOut(const Text& text, const UiItem& item, float pixelsPerUnit) {
+    ++textLayouts_;
+    KeptText kept{item.digest, pixelsPerUnit, {}};
     TextLayout layout = LayoutText(text, item.layout.rect, fonts_);
     const Affine2& toRoot = item.layout.toRoot;
     float unitsToPixels = std::sqrt(std::abs(toRoot.Determinant())) * pixelsPerUnit;
@@ -107,22 +128,11 @@ void UiMeshBuilder::AddText(const Text& text, const UiItem& item, float pixelsPe
         UiVertex tl = Vertex(corner(left, top), {u0, v0}, glyphColor);
         UiVertex tr = Vertex(corner(right, top), {u1, v0}, glyphColor);
         UiVertex br = Vertex(corner(right, bottom), {u1, v1}, glyphColor);
-        Triangle(UiBatch::Kind::Glyphs, nullptr, &atlas, bl, tl, tr);
-        Triangle(UiBatch::Kind::Glyphs, nullptr, &atlas, bl, tr, br);
+        if (kept.runs.empty() || kept.runs.back().atlas != &atlas)
+            kept.runs.push_back({&atlas, {}});
+        kept.runs.back().vertices.insert(kept.runs.back().vertices.end(), {bl, tl, tr, bl, tr, br});
     }
-}
-
-void UiMeshBuilder::Finish() {
-    for (const UiBatch& batch : batches_) {
-        if (batch.kind != UiBatch::Kind::Glyphs)
-            continue;
-        float w = static_cast<float>(batch.atlas->width());
-        float h = static_cast<float>(batch.atlas->height());
-        for (int i = batch.firstVertex; i < batch.firstVertex + batch.vertexCount; ++i) {
-            vertices_[i].uv.x /= w;
-            vertices_[i].uv.y /= h;
-        }
-    }
+    return kept;
 }
 
 }  // namespace rs

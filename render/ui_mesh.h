@@ -1,10 +1,10 @@
 #pragma once
-// Turns the frame's canvases into one vertex list and a few batches (runs of
-// triangles that share a texture and a canvas), so the interface costs one
-// buffer upload and a handful of draw calls. No GL here: the renderer uploads
-// what this builds.
+// Turns a canvas into one vertex list and a few batches (runs of triangles
+// that share a texture), so a canvas costs one buffer upload and a handful of
+// draw calls. No GL here: the renderer uploads what this builds.
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/color.h"
@@ -21,46 +21,72 @@ class Text;
 
 struct UiVertex {
     Vec2 position;  // root canvas space
-    Vec2 uv;        // texture coordinates, rows from the top
+    Vec2 uv;        // texture coordinates, rows from the top; kPlainUv for a plain colour
     uint8_t rgba[4];
 };
 
+// Where a plain rectangle's corners sample: the shader draws any negative coordinate white,
+// whatever texture is bound, so plain rectangles join the batch of the text or picture
+// beside them instead of breaking it in two (a draw call costs a software GL more than the
+// pixels of a panel do).
+inline constexpr Vec2 kPlainUv{-1, -1};
+
+// A run of triangles that share a texture. A Plain batch holds plain rectangles only.
 struct UiBatch {
     enum class Kind { Plain, Picture, Glyphs };
     Kind kind = Kind::Plain;
     TexturePtr picture;           // Kind::Picture
     GlyphAtlas* atlas = nullptr;  // Kind::Glyphs
-    int canvas = 0;               // index of the canvas in the order they were added
     int firstVertex = 0;
     int vertexCount = 0;
+};
+
+// A text's glyph quads as last laid out, in runs that share an atlas, with the
+// digest of the item they were made for.
+struct KeptText {
+    struct Run {
+        GlyphAtlas* atlas;
+        std::vector<UiVertex> vertices;
+    };
+    uint64_t digest = 0;
+    float pixelsPerUnit = 0;
+    std::vector<Run> runs;
+};
+
+// One canvas's triangles. Glyph coordinates are in atlas pixels: an atlas grows
+// taller as other texts bake into it, without moving a glyph, so vertices kept
+// from an earlier frame stay right and the renderer divides by the atlas's size
+// as it draws.
+struct UiCanvasMesh {
+    std::vector<UiVertex> vertices;
+    std::vector<UiBatch> batches;
+    // Its texts as last laid out: a canvas built again because a gauge on it moved lays out
+    // only the texts that changed.
+    std::unordered_map<const Text*, KeptText> texts;
 };
 
 class UiMeshBuilder {
   public:
     explicit UiMeshBuilder(FontLibrary& fonts) : fonts_(fonts) {}
 
-    void Clear();
     // `pixelsPerUnit`: target pixels per root unit, so text is baked at the
     // size it shows (for a screen-space canvas, framebuffer / screen pixels).
-    void AddCanvas(const UiCanvasView& view, float pixelsPerUnit);
-    // Call once after the last canvas: glyph coordinates are kept in atlas
-    // pixels while atlases may still grow, and made relative here.
-    void Finish();
+    // Reuses the texts `out` kept from its last build where their items' digests are the same.
+    void Build(const UiCanvasView& view, float pixelsPerUnit, UiCanvasMesh& out);
 
-    const std::vector<UiVertex>& vertices() const { return vertices_; }
-    const std::vector<UiBatch>& batches() const { return batches_; }
+    // Texts laid out so far.
+    uint64_t textLayouts() const { return textLayouts_; }
 
   private:
     void AddImage(const Image& image, const UiItem& item);
-    void AddText(const Text& text, const UiItem& item, float pixelsPerUnit);
-    // Appends a triangle to a batch of this kind and texture, opening one if needed.
-    void Triangle(UiBatch::Kind kind, const TexturePtr& picture, GlyphAtlas* atlas,
-                  const UiVertex& a, const UiVertex& b, const UiVertex& c);
+    KeptText LayOut(const Text& text, const UiItem& item, float pixelsPerUnit);
+    // Appends triangles to the open batch where they can share its texture, else to a new one.
+    void Append(UiBatch::Kind kind, const TexturePtr& picture, GlyphAtlas* atlas,
+                const std::vector<UiVertex>& triangles);
 
     FontLibrary& fonts_;
-    std::vector<UiVertex> vertices_;
-    std::vector<UiBatch> batches_;
-    int canvasCount_ = 0;
+    UiCanvasMesh* mesh_ = nullptr;
+    uint64_t textLayouts_ = 0;
 };
 
 }  // namespace rs

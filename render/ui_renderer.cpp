@@ -33,10 +33,11 @@ layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 uniform mat4 u_matrix;
+uniform vec2 u_uvSpan;
 out vec2 v_uv;
 out vec4 v_color;
 void main() {
-    v_uv = a_uv;
+    v_uv = a_uv / u_uvSpan;
     v_color = a_color;
     gl_Position = u_matrix * vec4(a_position, 0.0, 1.0);
 }
@@ -48,7 +49,9 @@ in vec2 v_uv;
 in vec4 v_color;
 out vec4 o_color;
 void main() {
-    o_color = texture(u_texture, v_uv) * v_color;
+    // Sampled either way, so the lookup stays out of a branch.
+    vec4 sampled = texture(u_texture, v_uv);
+    o_color = (v_uv.x < 0.0 ? vec4(1.0) : sampled) * v_color;
 }
 )";
 
@@ -127,23 +130,11 @@ void PrepareBlending() {
 
 }  // namespace
 
-UiRenderer::UiRenderer(const std::vector<std::filesystem::path>& fontFolders)
-    : fonts_(fontFolders), mesh_(fonts_) {
-    if (!program_.Build("interface", kVertexShader, kFragmentShader)) {
-        throw std::runtime_error("the interface shaders do not build (the log says why)");
-    }
-    matrixLocation_ = program_.Uniform("u_matrix");
-    GLint previousProgram = 0, previousArray = 0, previousBuffer = 0;
-    glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
-    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &previousArray);
-    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &previousBuffer);
-    program_.Use();
-    glUniform1i(program_.Uniform("u_texture"), 0);
-
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+UiRenderer::CanvasBuffer::CanvasBuffer() {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &buffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
     auto stride = static_cast<GLsizei>(sizeof(UiVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
@@ -154,49 +145,51 @@ UiRenderer::UiRenderer(const std::vector<std::filesystem::path>& fontFolders)
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(UiVertex, rgba)));
-    glBindVertexArray(previousArray);
-    glBindBuffer(GL_ARRAY_BUFFER, previousBuffer);
+}
+
+UiRenderer::CanvasBuffer::~CanvasBuffer() {
+    glDeleteBuffers(1, &buffer);
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+UiRenderer::UiRenderer(const std::vector<std::filesystem::path>& fontFolders)
+    : fonts_(fontFolders), screen_(fonts_), world_(fonts_) {
+    if (!program_.Build("interface", kVertexShader, kFragmentShader)) {
+        throw std::runtime_error("the interface shaders do not build (the log says why)");
+    }
+    matrixLocation_ = program_.Uniform("u_matrix");
+    uvSpanLocation_ = program_.Uniform("u_uvSpan");
+    GLint previousProgram = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
+    program_.Use();
+    glUniform1i(program_.Uniform("u_texture"), 0);
     glUseProgram(previousProgram);
 }
 
 UiRenderer::~UiRenderer() {
     atlases_.clear();
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteVertexArrays(1, &vertexArray_);
 }
 
 void UiRenderer::Draw(Engine& engine, int framebufferWidth, int framebufferHeight) {
     auto screenWidth = static_cast<float>(engine.screenWidth());
     auto screenHeight = static_cast<float>(engine.screenHeight());
-    float pixelsPerUnit = framebufferWidth / screenWidth;
-    Mat4 screen = glm::ortho(0.0f, screenWidth, 0.0f, screenHeight, -1.0f, 1.0f);
-    std::vector<Mat4> matrices;
-    mesh_.Clear();
-    for (const UiCanvasView& view : CollectCanvases(engine)) {
-        if (view.worldSpace)
-            continue;
-        mesh_.AddCanvas(view, pixelsPerUnit);
-        matrices.push_back(screen);
-    }
-    mesh_.Finish();
+    const std::vector<UiCanvasView> views = CollectCanvases(engine, CanvasSpaces::ScreenOnly);
+    const std::vector<Mat4> matrices(
+        views.size(), glm::ortho(0.0f, screenWidth, 0.0f, screenHeight, -1.0f, 1.0f));
 
     SavedGlState saved;
     glViewport(0, 0, framebufferWidth, framebufferHeight);
     glDisable(GL_DEPTH_TEST);
     PrepareBlending();
-    Submit(matrices);
+    Submit(screen_, views, framebufferWidth / screenWidth, matrices);
 }
 
 void UiRenderer::DrawWorld(Engine& engine, const Mat4& viewProjection) {
+    const std::vector<UiCanvasView> views = CollectCanvases(engine, CanvasSpaces::WorldOnly);
     std::vector<Mat4> matrices;
-    mesh_.Clear();
-    for (const UiCanvasView& view : CollectCanvases(engine)) {
-        if (!view.worldSpace)
-            continue;
-        mesh_.AddCanvas(view, 1);
+    matrices.reserve(views.size());
+    for (const UiCanvasView& view : views)
         matrices.push_back(viewProjection * view.world);
-    }
-    mesh_.Finish();
 
     SavedGlState saved;
     // Hidden behind walls like any object, but see-through panels must not
@@ -204,31 +197,51 @@ void UiRenderer::DrawWorld(Engine& engine, const Mat4& viewProjection) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     PrepareBlending();
-    Submit(matrices);
+    Submit(world_, views, 1, matrices);
 }
 
-void UiRenderer::Submit(const std::vector<Mat4>& canvasMatrices) {
-    const std::vector<UiVertex>& vertices = mesh_.vertices();
-    lastBatchCount_ = static_cast<int>(mesh_.batches().size());
-    if (vertices.empty())
-        return;
+void UiRenderer::Submit(Pass& pass, const std::vector<UiCanvasView>& views, float pixelsPerUnit,
+                        const std::vector<Mat4>& canvasMatrices) {
+    const std::vector<const UiCanvasMeshes::Entry*>& entries =
+        pass.meshes.Update(views, pixelsPerUnit);
+    lastBatchCount_ = 0;
+    for (auto& [entry, buffer] : pass.buffers)
+        buffer.used = false;
     program_.Use();
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
-                 vertices.data(), GL_STREAM_DRAW);
     glActiveTexture(GL_TEXTURE0);
-    int matrixFor = -1;
-    for (const UiBatch& batch : mesh_.batches()) {
-        if (batch.canvas != matrixFor) {
-            matrixFor = batch.canvas;
-            glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE,
-                               glm::value_ptr(canvasMatrices[matrixFor]));
-        }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const UiCanvasMeshes::Entry& entry = *entries[i];
+        if (entry.mesh.vertices.empty())
+            continue;
+        glUniformMatrix4fv(matrixLocation_, 1, GL_FALSE, glm::value_ptr(canvasMatrices[i]));
+        DrawCanvas(entry, pass.buffers[&entry]);
+    }
+    std::erase_if(pass.buffers, [](const auto& keyed) { return !keyed.second.used; });
+    pictures_.Sweep();
+}
+
+void UiRenderer::DrawCanvas(const UiCanvasMeshes::Entry& entry, CanvasBuffer& buffer) {
+    buffer.used = true;
+    glBindVertexArray(buffer.vertexArray);
+    if (buffer.build != entry.build) {
+        const std::vector<UiVertex>& vertices = entry.mesh.vertices;
+        glBindBuffer(GL_ARRAY_BUFFER, buffer.buffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)),
+                     vertices.data(), GL_DYNAMIC_DRAW);
+        buffer.build = entry.build;
+    }
+    for (const UiBatch& batch : entry.mesh.batches) {
         glBindTexture(GL_TEXTURE_2D, TextureFor(batch));
+        // Glyphs are placed in atlas pixels (see UiCanvasMesh); pictures span 0..1.
+        if (batch.kind == UiBatch::Kind::Glyphs) {
+            glUniform2f(uvSpanLocation_, static_cast<float>(batch.atlas->width()),
+                        static_cast<float>(batch.atlas->height()));
+        } else {
+            glUniform2f(uvSpanLocation_, 1, 1);
+        }
         glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
     }
-    pictures_.Sweep();
+    lastBatchCount_ += static_cast<int>(entry.mesh.batches.size());
 }
 
 GLuint UiRenderer::TextureFor(const UiBatch& batch) {

@@ -21,6 +21,7 @@
 #include "render/font_atlas.h"
 #include "render/gl_program.h"
 #include "render/gl_texture_cache.h"
+#include "render/ui_canvas_meshes.h"
 #include "render/ui_mesh.h"
 
 namespace rs {
@@ -48,21 +49,43 @@ class UiRenderer {
     FontLibrary& fonts() { return fonts_; }
     // Draw calls of the last Draw or DrawWorld, for the frame statistics.
     int lastBatchCount() const { return lastBatchCount_; }
+    // Canvases whose vertices were built (and uploaded) so far, both passes together: one that
+    // draws what it drew last frame is neither.
+    uint64_t canvasBuilds() const { return screen_.meshes.builds() + world_.meshes.builds(); }
 
   private:
     struct AtlasTexture;
-    void Submit(const std::vector<Mat4>& canvasMatrices);
+    // A canvas's vertices on the GPU, with the attribute layout that reads them.
+    struct CanvasBuffer {
+        CanvasBuffer();
+        ~CanvasBuffer();
+        CanvasBuffer(const CanvasBuffer&) = delete;
+        CanvasBuffer& operator=(const CanvasBuffer&) = delete;
+        GLuint vertexArray = 0;
+        GLuint buffer = 0;
+        uint64_t build = 0;  // of the entry whose vertices it holds
+        bool used = false;   // by the current pass
+    };
+    // A pass's canvases, each with its vertices in a buffer of its own.
+    struct Pass {
+        explicit Pass(FontLibrary& fonts) : meshes(fonts) {}
+        UiCanvasMeshes meshes;
+        std::unordered_map<const UiCanvasMeshes::Entry*, CanvasBuffer> buffers;
+    };
+    void Submit(Pass& pass, const std::vector<UiCanvasView>& views, float pixelsPerUnit,
+                const std::vector<Mat4>& canvasMatrices);
+    void DrawCanvas(const UiCanvasMeshes::Entry& entry, CanvasBuffer& buffer);
     GLuint TextureFor(const UiBatch& batch);
     GLuint AtlasTextureFor(GlyphAtlas& atlas);
 
     FontLibrary fonts_;
-    UiMeshBuilder mesh_;
     GlProgram program_;
     GLint matrixLocation_ = -1;
-    GLuint vertexArray_ = 0;
-    GLuint vertexBuffer_ = 0;
+    GLint uvSpanLocation_ = -1;
     GlTextureCache pictures_;
     std::unordered_map<const GlyphAtlas*, std::unique_ptr<AtlasTexture>> atlases_;
+    Pass screen_;
+    Pass world_;
     int lastBatchCount_ = 0;
 };
 

@@ -10,6 +10,7 @@ namespace rs {
 
 class Canvas;
 class RectTransform;
+class UiDigest;
 
 class Graphic : public Behaviour {
   public:
@@ -30,6 +31,11 @@ class Graphic : public Behaviour {
     Canvas* canvas() const;
 
     UiPart uiPart() const final { return UiPart::Graphic; }
+
+    // Every setting the drawn vertices depend on, into the canvas's digest: a widget with a
+    // setting of its own that changes its look adds it here, or a change of it stays unseen
+    // until something else on its canvas changes.
+    virtual void AddDrawSettings(UiDigest& digest) const;
 
   private:
     Color stateTint_ = Color::White();

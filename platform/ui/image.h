@@ -34,6 +34,8 @@ class Image : public Graphic {
     // Clamped to 0..1 (a bad value reads as 0).
     void setFillAmount(float amount);
 
+    void AddDrawSettings(UiDigest& digest) const override;
+
   private:
     float fillAmount_ = 1;
 };

@@ -1,5 +1,9 @@
 #include "platform/ui/text.h"
 
+#include <atomic>
+
+#include "platform/ui/ui_digest.h"
+
 namespace rs {
 
 namespace {
@@ -52,7 +56,27 @@ void Text::setText(std::string text) {
     if (ChangeObserver observer = Observer())
         observer(*this, text);
     text_ = std::move(text);
-    ++textVersion_;
+    textVersion_ = NextTextVersion();
+}
+
+uint64_t Text::NextTextVersion() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+void Text::AddDrawSettings(UiDigest& digest) const {
+    Graphic::AddDrawSettings(digest);
+    // The version stands for the words: comparing it costs the same however long they are.
+    digest.Add(textVersion_);
+    digest.Add(fontSize);
+    digest.Add(fontStyle);
+    digest.Add(alignment);
+    digest.Add(richText);
+    digest.Add(horizontalOverflow);
+    digest.Add(verticalOverflow);
+    digest.Add(lineSpacing);
+    digest.Add(resizeTextForBestFit);
+    digest.Add(resizeTextMinSize, resizeTextMaxSize);
 }
 
 TextStyle Text::baseStyle() const {

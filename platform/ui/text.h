@@ -75,11 +75,16 @@ class Text : public Graphic {
     // Replaces the process-wide observer; an empty function removes it.
     static void SetChangeObserver(ChangeObserver observer);
 
+    void AddDrawSettings(UiDigest& digest) const override;
+
   private:
     TextStyle baseStyle() const;
+    // Unique across every text of the process, so a new label in the place of an old one
+    // never reads as the old text.
+    static uint64_t NextTextVersion();
 
     std::string text_;
-    uint64_t textVersion_ = 1;
+    uint64_t textVersion_ = NextTextVersion();
     // Parsed once per change, not once per frame.
     mutable std::vector<TextRun> runs_;
     mutable TextStyle parsedStyle_;

@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/ui_digest.h"
 
 namespace rs {
 
@@ -53,17 +54,24 @@ Graphic* DrawnGraphic(Component& component) {
     return graphic.enabled() && !graphic.destroyPending() ? &graphic : nullptr;
 }
 
-void Walk(const Transform& object, const UiLayout& layout, Branch branch,
-          std::vector<UiItem>& out) {
+void Walk(const Transform& object, const UiLayout& layout, Branch branch, std::vector<UiItem>& out,
+          UiDigest& digest) {
     if (!Enter(object, layout, branch))
         return;
     for (const auto& component : object.gameObject().components()) {
-        if (Graphic* graphic = DrawnGraphic(*component))
-            out.push_back(
-                {graphic, layout, branch.alpha, branch.raycasts && graphic->raycastTarget});
+        if (Graphic* graphic = DrawnGraphic(*component)) {
+            UiDigest own;
+            own.Add(layout.rect);
+            own.Add(layout.toRoot);
+            own.Add(branch.alpha);
+            graphic->AddDrawSettings(own);
+            out.push_back({graphic, layout, branch.alpha, branch.raycasts && graphic->raycastTarget,
+                           own.value()});
+            digest.Add(own.value());
+        }
     }
     for (const Transform* child : object.children())
-        Walk(*child, ChildLayout(layout, *child), branch, out);
+        Walk(*child, ChildLayout(layout, *child), branch, out, digest);
 }
 
 // Walk's list read from its end: the children last to first, each before the object's own
@@ -91,8 +99,6 @@ Vec2 ScreenOf(const Engine& engine) {
     return {static_cast<float>(engine.screenWidth()), static_cast<float>(engine.screenHeight())};
 }
 
-enum class CanvasSpaces { All, ScreenOnly };
-
 // The enabled root canvases, lowest sortingOrder first.
 std::vector<Canvas*> RootCanvases(Engine& engine, CanvasSpaces spaces) {
     std::vector<Canvas*> roots;
@@ -102,7 +108,9 @@ std::vector<Canvas*> RootCanvases(Engine& engine, CanvasSpaces spaces) {
     for (Canvas* canvas : registry->canvases()) {
         if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas())
             continue;
-        if (spaces == CanvasSpaces::ScreenOnly && canvas->renderMode == RenderMode::WorldSpace)
+        bool world = canvas->renderMode == RenderMode::WorldSpace;
+        if ((spaces == CanvasSpaces::ScreenOnly && world) ||
+            (spaces == CanvasSpaces::WorldOnly && !world))
             continue;
         roots.push_back(canvas);
     }
@@ -114,18 +122,21 @@ std::vector<Canvas*> RootCanvases(Engine& engine, CanvasSpaces spaces) {
 
 }  // namespace
 
-std::vector<UiCanvasView> CollectCanvases(Engine& engine) {
+std::vector<UiCanvasView> CollectCanvases(Engine& engine, CanvasSpaces spaces) {
     std::vector<UiCanvasView> views;
     const Vec2 screen = ScreenOf(engine);
-    for (Canvas* canvas : RootCanvases(engine, CanvasSpaces::All)) {
+    for (Canvas* canvas : RootCanvases(engine, spaces)) {
         bool world = canvas->renderMode == RenderMode::WorldSpace;
         UiCanvasView view{canvas,
                           world,
                           world ? 1.0f : canvas->ScaleFactorFor(screen),
                           world ? canvas->worldMatrix() : Mat4(1),
                           CanvasRootLayout(*canvas, screen),
-                          {}};
-        Walk(canvas->transform(), view.root, {}, view.items);
+                          {},
+                          0};
+        UiDigest digest;
+        Walk(canvas->transform(), view.root, {}, view.items, digest);
+        view.digest = digest.value();
         views.push_back(std::move(view));
     }
     return views;

@@ -4,6 +4,7 @@
 // the list front to back; the hit test reads it back to front, so a widget
 // that draws on top is the one that takes the tap.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/math.h"
@@ -22,6 +23,8 @@ struct UiItem {
     float groupAlpha;
     // Takes taps: a raycast target under no group that lets taps through.
     bool raycastable;
+    // Of everything its vertices are made from: layout, group alpha, draw settings.
+    uint64_t digest;
 };
 
 struct UiCanvasView {
@@ -34,12 +37,18 @@ struct UiCanvasView {
     UiLayout root;
     // Parents before children, siblings in order.
     std::vector<UiItem> items;
+    // Of the items' digests in their order. The same digest on another frame means the same
+    // vertices in canvas units (a world-space canvas that moves keeps them: its world matrix is
+    // applied as it is drawn).
+    uint64_t digest;
 };
 
-// The enabled root canvases of the engine, lowest sortingOrder first. Skips
-// objects inactive in the hierarchy, disabled graphics, and branches scaled
-// flat.
-std::vector<UiCanvasView> CollectCanvases(Engine& engine);
+enum class CanvasSpaces { All, ScreenOnly, WorldOnly };
+
+// The enabled root canvases of the engine in those spaces, lowest sortingOrder
+// first. Skips objects inactive in the hierarchy, disabled graphics, and
+// branches scaled flat.
+std::vector<UiCanvasView> CollectCanvases(Engine& engine, CanvasSpaces spaces = CanvasSpaces::All);
 
 // The graphic that takes a tap at a pixel (bottom-left origin): of the items
 // CollectCanvases lists for the screen's canvases, the first from the back that

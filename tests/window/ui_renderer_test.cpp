@@ -234,6 +234,49 @@ TEST_P(UiRendererTest, world_space_canvases_draw_with_the_camera_matrix) {
     renderer_->DrawWorld(engine(), viewProjection);
     ExpectColor(gl_.Pixel(160, 90), Color::Green());
     ExpectColor(gl_.Pixel(160 + 60, 90), Color::Black());  // beyond half a unit
+
+    // Moved a unit to the right (80 pixels): drawn there from the vertices it had.
+    const uint64_t builds = renderer_->canvasBuilds();
+    gaugeObject.transform().setLocalPosition({1, 0, 0});
+    gl_.Clear();
+    renderer_->DrawWorld(engine(), viewProjection);
+    ExpectColor(gl_.Pixel(160, 90), Color::Black());
+    ExpectColor(gl_.Pixel(160 + 80, 90), Color::Green());
+    EXPECT_EQ(renderer_->canvasBuilds(), builds);
+}
+
+TEST_P(UiRendererTest, kept_canvases_draw_the_same_while_another_grows_the_glyph_atlas) {
+    text("TaskText", {20, 100, 280, 60}, "Go");
+    auto taskPixels = [] {
+        std::vector<uint8_t> p(280 * 60 * 4);
+        glReadPixels(20, 100, 280, 60, GL_RGBA, GL_UNSIGNED_BYTE, p.data());
+        return p;
+    };
+    draw();
+    const std::vector<uint8_t> first = taskPixels();
+    const uint64_t builds = renderer_->canvasBuilds();
+    draw();
+    EXPECT_EQ(renderer_->canvasBuilds(), builds);
+    EXPECT_EQ(taskPixels(), first);
+
+    // A menu whose text bakes enough new glyphs of the same size to make the atlas taller.
+    const int atlasHeight = renderer_->fonts().Atlas(false, 32).height();
+    Canvas& menu = CreateUiObject("Menu").AddComponent<Canvas>();
+    menu.sortingOrder = 1;
+    GameObject& words = CreateUiObject("Words", &menu.transform());
+    words.GetComponent<RectTransform>()->PlaceAt({0, 0}, {0, 0}, {320, 90}, {0, 0});
+    Text& all = words.AddComponent<Text>();
+    all.fontSize = 32;
+    std::string letters;
+    for (char c = '!'; c <= '~'; ++c)
+        letters += c;
+    all.setText(letters +
+                "\u00c0\u00c1\u00c2\u00c4\u00c7\u00c8\u00c9\u00d1\u00d6\u00dc\u00df\u00e0\u00e9"
+                "\u00f1\u00f6");
+    draw();
+    EXPECT_GT(renderer_->fonts().Atlas(false, 32).height(), atlasHeight);
+    EXPECT_EQ(renderer_->canvasBuilds(), builds + 1);
+    EXPECT_EQ(taskPixels(), first);
 }
 
 TEST_P(UiRendererTest, the_passes_leave_the_gl_state_as_they_found_it) {
