@@ -4,11 +4,13 @@
 // corner every frame: what it shows moves slowly, and putting it there costs a
 // fraction of drawing the station again.
 //
-// It is put there by drawing it, not by a framebuffer blit: a software GL
-// does a blit as a copy in memory, which must first wait for the whole
-// picture drawn so far to be finished; a draw just queues behind it, so the
-// rest of the frame (the interface) is handed over while the station is still
-// being drawn.
+// The picture is drawn before the screen's cameras, and put there by drawing
+// a copy of it that was never drawn into, not by a framebuffer blit: a
+// software GL does a blit as a copy in memory, which must first wait for
+// everything drawn so far, and it also rasterises and waits for what it has
+// queued before it samples a picture drawn into lately (see
+// gl_picture_copy.h). So the whole screen, the station, the minimap's
+// corner and the interface, is rasterised in one go at the end of the frame.
 
 #include <epoxy/gl.h>
 
@@ -48,6 +50,8 @@ class InsetView {
     // Whether the picture must be drawn again this frame (every kDrawEvery-th
     // frame, and whenever its size changed); if so, binds it for drawing.
     bool Begin(int width, int height);
+    // After a drawing begun by Begin: makes it the picture CopyTo puts on screen.
+    void End();
     // Puts the picture into the bound screen's rectangle at (x, y).
     void CopyTo(const InsetPainter& painter, int x, int y) const;
 
@@ -55,7 +59,8 @@ class InsetView {
     void Release();
 
     GLuint framebuffer_ = 0;
-    GLuint color_ = 0;  // a texture
+    GLuint color_ = 0;  // a texture, drawn into
+    GLuint shown_ = 0;  // a copy of color_ to sample; 0 where the GL cannot copy
     GLuint depthStencil_ = 0;
     int width_ = 0, height_ = 0;
     int frame_ = 0;
