@@ -84,6 +84,7 @@ void InsetView::Release() {
         glDeleteRenderbuffers(1, &depthStencil_);
     framebuffer_ = color_ = shown_ = depthStencil_ = 0;
     width_ = height_ = 0;
+    drawn_ = shows_ = false;
 }
 
 bool InsetView::Begin(int width, int height) {
@@ -112,8 +113,16 @@ bool InsetView::Begin(int width, int height) {
 }
 
 void InsetView::End() {
+    drawn_ = true;
+}
+
+void InsetView::ShowDrawn() {
+    if (!drawn_)
+        return;
     if (shown_)
         GlCopyPicture(color_, shown_, 0, 0, width_, height_);
+    drawn_ = false;
+    shows_ = true;
 }
 
 void InsetView::CopyTo(const InsetPainter& painter, int x, int y) const {

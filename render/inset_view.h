@@ -4,13 +4,13 @@
 // corner every frame: what it shows moves slowly, and putting it there costs a
 // fraction of drawing the station again.
 //
-// The picture is drawn before the screen's cameras, and put there by drawing
-// a copy of it that was never drawn into, not by a framebuffer blit: a
-// software GL does a blit as a copy in memory, which must first wait for
-// everything drawn so far, and it also rasterises and waits for what it has
-// queued before it samples a picture drawn into lately (see
-// gl_picture_copy.h). So the whole screen, the station, the minimap's
-// corner and the interface, is rasterised in one go at the end of the frame.
+// The picture is drawn after the screen's cameras, while a software GL is
+// still rasterising them, and it reaches the screen in the frame after: it is
+// put there by drawing a copy of it that was never drawn into, made at the
+// start of that frame, not by a framebuffer blit. A software GL does a blit as
+// a copy in memory, which must first wait for everything drawn so far, and it
+// waits for what it has queued before it samples a picture drawn into lately
+// (see gl_picture_copy.h).
 
 #include <epoxy/gl.h>
 
@@ -50,8 +50,14 @@ class InsetView {
     // Whether the picture must be drawn again this frame (every kDrawEvery-th
     // frame, and whenever its size changed); if so, binds it for drawing.
     bool Begin(int width, int height);
-    // After a drawing begun by Begin: makes it the picture CopyTo puts on screen.
+    // After a drawing begun by Begin: it is put on screen once ShowDrawn is called.
     void End();
+    // Makes the last drawing the picture CopyTo puts on screen.
+    void ShowDrawn();
+    // Whether there is a picture of this size to put on screen.
+    bool Shows(int width, int height) const {
+        return shows_ && width == width_ && height == height_;
+    }
     // Puts the picture into the bound screen's rectangle at (x, y).
     void CopyTo(const InsetPainter& painter, int x, int y) const;
 
@@ -64,6 +70,8 @@ class InsetView {
     GLuint depthStencil_ = 0;
     int width_ = 0, height_ = 0;
     int frame_ = 0;
+    bool drawn_ = false;  // a drawing is waiting for ShowDrawn
+    bool shows_ = false;
 };
 
 }  // namespace rs

@@ -290,18 +290,32 @@ void SceneRenderer::DrawShadowMap() {
         // view or a frame without moving casters; after that, it is drawn
         // again every few frames.
         const bool fresh = keptChanged || frameDigest_ == 0;
-        if (fresh || (frameDigest != frameDigest_ && ++movingFrame_ % kMovingShadowsEvery == 0)) {
-            TexelRects covered;
-            for (const Item* item : moving)
-                covered.Add(ShadowTexels(*item));
-            shadowMaps_.BeginFrame(covered);
-            DrawCasters(moving);
+        if (fresh) {
+            DrawMovingCasters(moving);
+            frameDigest_ = frameDigest;
+        } else if (frameDigest != frameDigest_ && ++movingFrame_ % kMovingShadowsEvery == 0) {
+            laterMoving_ = std::move(moving);
             frameDigest_ = frameDigest;
         }
     }
-    shadowMap_ = shadowMaps_.Sampled(!moving.empty());
+    shadowMap_ = shadowMaps_.Sampled(frameDigest_ != 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     shadowsOn_ = true;
+}
+
+void SceneRenderer::DrawMovingCasters(std::vector<const Item*>& moving) {
+    TexelRects covered;
+    for (const Item* item : moving)
+        covered.Add(ShadowTexels(*item));
+    shadowMaps_.BeginFrame(covered);
+    DrawCasters(moving);
+}
+
+void SceneRenderer::DrawMovingShadowsForLater() {
+    if (laterMoving_.empty())
+        return;
+    DrawMovingCasters(laterMoving_);
+    laterMoving_.clear();
 }
 
 void SceneRenderer::DrawCasters(std::vector<const Item*>& casters) {
@@ -600,27 +614,34 @@ void SceneRenderer::Draw(int framebufferWidth, int framebufferHeight,
     std::erase_if(insets_, [&](const auto& inset) {
         return std::find(cameras.begin(), cameras.end(), inset.first) == cameras.end();
     });
-    // Everything drawn off screen comes before the screen's own picture: a
-    // software GL rasterises what it has queued whenever the framebuffer
-    // changes, so the screen is then rasterised once, at the swap.
-    std::vector<std::pair<const Camera*, PixelViewport>> onScreen;
+    struct View {
+        const Camera* camera;
+        PixelViewport viewport;
+        InsetView* inset;  // for a corner view
+    };
+    std::vector<View> views;
     for (const Camera* camera : cameras) {
         PixelViewport viewport =
             ViewportInPixels(camera->rect, framebufferWidth, framebufferHeight);
         if (viewport.width <= 0 || viewport.height <= 0)
             continue;
-        onScreen.emplace_back(camera, viewport);
         const bool corner =
             viewport.width < framebufferWidth || viewport.height < framebufferHeight;
-        if (camera == main || camera->clearFlags != CameraClear::SolidColor || !corner)
-            continue;
-        std::unique_ptr<InsetView>& inset = insets_[camera];
-        if (!inset)
-            inset = std::make_unique<InsetView>();
-        if (inset->Begin(viewport.width, viewport.height)) {
-            DrawCamera(*camera, {0, 0, viewport.width, viewport.height}, afterCamera);
-            inset->End();
+        InsetView* inset = nullptr;
+        if (camera != main && camera->clearFlags == CameraClear::SolidColor && corner) {
+            std::unique_ptr<InsetView>& made = insets_[camera];
+            if (!made)
+                made = std::make_unique<InsetView>();
+            inset = made.get();
+            inset->ShowDrawn();
+            // A new corner view, or one whose size changed, has nothing to show yet: drawn at once.
+            if (!inset->Shows(viewport.width, viewport.height) &&
+                inset->Begin(viewport.width, viewport.height)) {
+                DrawInset(*inset, *camera, viewport, afterCamera);
+                inset->ShowDrawn();
+            }
         }
+        views.push_back({camera, viewport, inset});
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -628,16 +649,31 @@ void SceneRenderer::Draw(int framebufferWidth, int framebufferHeight,
     glViewport(0, 0, framebufferWidth, framebufferHeight);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    for (const auto& [camera, viewport] : onScreen) {
-        auto inset = insets_.find(camera);
-        if (inset != insets_.end()) {
-            inset->second->CopyTo(insetPainter_, viewport.x, viewport.y);
+    for (const View& view : views) {
+        if (view.inset) {
+            view.inset->CopyTo(insetPainter_, view.viewport.x, view.viewport.y);
         } else {
-            DrawCamera(*camera, viewport, afterCamera);
+            DrawCamera(*view.camera, view.viewport, afterCamera);
         }
     }
+    // A software GL rasterises the screen drawn so far from here on, while
+    // the pictures for the frames after (the corner views, the moving
+    // casters' shadows) and the interface are handed to it.
+    glFlush();
+    for (const View& view : views) {
+        if (view.inset && view.inset->Begin(view.viewport.width, view.viewport.height))
+            DrawInset(*view.inset, *view.camera, view.viewport, afterCamera);
+    }
+    DrawMovingShadowsForLater();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
     glViewport(0, 0, framebufferWidth, framebufferHeight);
+}
+
+void SceneRenderer::DrawInset(InsetView& inset, const Camera& camera, const PixelViewport& viewport,
+                              const AfterCamera& afterCamera) {
+    DrawCamera(camera, {0, 0, viewport.width, viewport.height}, afterCamera);
+    inset.End();
 }
 
 }  // namespace rs

@@ -5,9 +5,10 @@
 // then the outline highlights, then the see-through surfaces farthest first.
 // The sun casts one shadow map around the main camera when it asks for
 // shadows; what stands still is kept from frame to frame, and only what moves
-// is drawn again, every second frame (see shadow_maps.h and caster_motion.h).
-// The sun's map and the corner views are drawn before the screen, so that a
-// software GL rasterises the screen in one go.
+// is drawn again, at the end of every second frame for the ones after it
+// (see shadow_maps.h and caster_motion.h). The corner views (the minimap) are
+// drawn every few frames, also at the end, for the frames after: a software
+// GL rasterises the screen's picture while those are handed to it.
 
 #include <epoxy/gl.h>
 
@@ -64,7 +65,7 @@ class SceneRenderer {
 
     static constexpr int kShadowMapSize = 1024;
     // Walking people and driving cars have their shadows drawn again every
-    // this many frames.
+    // this many frames, after the frame's cameras, for the frames after.
     static constexpr int kMovingShadowsEvery = 2;
     // Round shapes smaller than this radius on screen, in pixels, use their coarse mesh.
     static constexpr float kCoarseBelowPixels = 28;
@@ -105,6 +106,13 @@ class SceneRenderer {
     void Gather();
     static Mat4 ShadowViewProjection(const Light& sun, const Camera& main);
     void DrawShadowMap();
+    // Draws the moving casters over the kept shadows into the frame's map.
+    void DrawMovingCasters(std::vector<const Item*>& moving);
+    // Draws the moving casters set aside by DrawShadowMap, for the frames that follow.
+    void DrawMovingShadowsForLater();
+    // Draws a corner view into its picture, bound by InsetView::Begin.
+    void DrawInset(InsetView& inset, const Camera& camera, const PixelViewport& viewport,
+                   const AfterCamera& afterCamera);
     // The texels of the sun's map that `item` can cover, with this frame's sun view.
     TexelRect ShadowTexels(const Item& item) const;
     // Draws the casters' depths into the bound shadow map, with the sun's view.
@@ -139,8 +147,9 @@ class SceneRenderer {
     GLuint instanceBuffer_ = 0;
     ShadowMaps shadowMaps_;
     CasterMotion casterMotion_;
-    uint64_t keptDigest_ = 0;   // of the sun's view and the still casters last drawn
-    uint64_t frameDigest_ = 0;  // of the moving casters last drawn over them; 0: none
+    uint64_t keptDigest_ = 0;               // of the sun's view and the still casters last drawn
+    uint64_t frameDigest_ = 0;              // of the moving casters last drawn over them; 0: none
+    std::vector<const Item*> laterMoving_;  // drawn after this frame's cameras
     int movingFrame_ = 0;
     GLuint shadowMap_ = 0;  // the one the lit pass samples this frame
     bool shadowsOn_ = false;
