@@ -1,7 +1,19 @@
 #include "render/inset_view.h"
 
+#include "render/gl_picture_copy.h"
+
 namespace rs {
 namespace {
+
+GLuint MakeColorPicture(int width, int height) {
+    GLuint picture = 0;
+    glGenTextures(1, &picture);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return picture;
+}
 
 // Two triangles over the whole viewport, made from the vertex number alone.
 constexpr const char* kPaintVertex = R"(
@@ -64,24 +76,24 @@ InsetView::~InsetView() {
 void InsetView::Release() {
     if (framebuffer_)
         glDeleteFramebuffers(1, &framebuffer_);
-    if (color_)
-        glDeleteTextures(1, &color_);
+    for (GLuint picture : {color_, shown_}) {
+        if (picture)
+            glDeleteTextures(1, &picture);
+    }
     if (depthStencil_)
         glDeleteRenderbuffers(1, &depthStencil_);
-    framebuffer_ = color_ = depthStencil_ = 0;
+    framebuffer_ = color_ = shown_ = depthStencil_ = 0;
     width_ = height_ = 0;
+    drawn_ = shows_ = false;
 }
 
 bool InsetView::Begin(int width, int height) {
     const bool resized = width != width_ || height != height_;
     if (resized) {
         Release();
-        glGenTextures(1, &color_);
-        glBindTexture(GL_TEXTURE_2D, color_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        color_ = MakeColorPicture(width, height);
+        if (GlCopiesPictures())
+            shown_ = MakeColorPicture(width, height);
         glGenRenderbuffers(1, &depthStencil_);
         glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
@@ -100,8 +112,21 @@ bool InsetView::Begin(int width, int height) {
     return draw;
 }
 
+void InsetView::End() {
+    drawn_ = true;
+}
+
+void InsetView::ShowDrawn() {
+    if (!drawn_)
+        return;
+    if (shown_)
+        GlCopyPicture(color_, shown_, 0, 0, width_, height_);
+    drawn_ = false;
+    shows_ = true;
+}
+
 void InsetView::CopyTo(const InsetPainter& painter, int x, int y) const {
-    painter.Paint(color_, x, y, width_, height_);
+    painter.Paint(shown_ ? shown_ : color_, x, y, width_, height_);
 }
 
 }  // namespace rs

@@ -230,6 +230,20 @@ Mat4 SceneRenderer::ShadowViewProjection(const Light& sun, const Camera& main) {
     return projection * view;
 }
 
+TexelRect SceneRenderer::ShadowTexels(const Item& item) const {
+    const Vec4 clip = shadowViewProjection_ * Vec4(item.center, 1);
+    // The sun's view is orthographic: 2 * kShadowRadius across the whole map.
+    const float texelsPerUnit = kShadowMapSize / (2 * kShadowRadius);
+    const float x = (clip.x * 0.5f + 0.5f) * kShadowMapSize;
+    const float y = (clip.y * 0.5f + 0.5f) * kShadowMapSize;
+    // A texel more all round for where the rasteriser rounds.
+    const float reach = item.radius * texelsPerUnit + 1;
+    auto texel = [](float at) {
+        return std::clamp(static_cast<int>(std::floor(at)), 0, kShadowMapSize);
+    };
+    return {texel(x - reach), texel(y - reach), texel(x + reach + 1), texel(y + reach + 1)};
+}
+
 void SceneRenderer::DrawShadowMap() {
     shadowsOn_ = false;
     Light* sun = Light::Sun();
@@ -269,33 +283,39 @@ void SceneRenderer::DrawShadowMap() {
         DrawCasters(still);
         keptDigest_ = keptDigest;
     }
-    shadowMap_ = shadowMaps_.kept();
-    laterMoving_.clear();
     if (moving.empty()) {
         frameDigest_ = 0;
     } else {
-        if (keptChanged || frameDigest_ == 0) {
-            // The frame's picture holds nothing of this view yet: drawn now.
-            shadowMaps_.BeginFrame();
-            DrawCasters(moving);
+        // The frame's picture holds nothing of this view yet after a new
+        // view or a frame without moving casters; after that, it is drawn
+        // again every few frames.
+        const bool fresh = keptChanged || frameDigest_ == 0;
+        if (fresh) {
+            DrawMovingCasters(moving);
             frameDigest_ = frameDigest;
         } else if (frameDigest != frameDigest_ && ++movingFrame_ % kMovingShadowsEvery == 0) {
             laterMoving_ = std::move(moving);
             frameDigest_ = frameDigest;
         }
-        shadowMap_ = shadowMaps_.frame();
     }
+    shadowMap_ = shadowMaps_.Sampled(frameDigest_ != 0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     shadowsOn_ = true;
+}
+
+void SceneRenderer::DrawMovingCasters(std::vector<const Item*>& moving) {
+    TexelRects covered;
+    for (const Item* item : moving)
+        covered.Add(ShadowTexels(*item));
+    shadowMaps_.BeginFrame(covered);
+    DrawCasters(moving);
 }
 
 void SceneRenderer::DrawMovingShadowsForLater() {
     if (laterMoving_.empty())
         return;
-    shadowMaps_.BeginFrame();
-    DrawCasters(laterMoving_);
+    DrawMovingCasters(laterMoving_);
     laterMoving_.clear();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void SceneRenderer::DrawCasters(std::vector<const Item*>& casters) {
@@ -580,24 +600,26 @@ void SceneRenderer::Draw(int framebufferWidth, int framebufferHeight,
                          const AfterCamera& afterCamera) {
     stats_ = {};
     textures_.Sweep();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, framebufferWidth, framebufferHeight);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     std::vector<Camera*> cameras = Camera::allCameras();
-    if (cameras.empty())
-        return;
-    Gather();
-    DrawShadowMap();
+    if (!cameras.empty()) {
+        Gather();
+        DrawShadowMap();
+    }
     const Camera* main = Camera::main();
     std::erase_if(insets_, [&](const auto& inset) {
         return std::find(cameras.begin(), cameras.end(), inset.first) == cameras.end();
     });
+    struct View {
+        const Camera* camera;
+        PixelViewport viewport;
+        InsetView* inset;  // for a corner view
+    };
+    std::vector<View> views;
     for (const Camera* camera : cameras) {
         PixelViewport viewport =
             ViewportInPixels(camera->rect, framebufferWidth, framebufferHeight);
@@ -605,22 +627,53 @@ void SceneRenderer::Draw(int framebufferWidth, int framebufferHeight,
             continue;
         const bool corner =
             viewport.width < framebufferWidth || viewport.height < framebufferHeight;
-        if (camera == main || camera->clearFlags != CameraClear::SolidColor || !corner) {
-            DrawCamera(*camera, viewport, afterCamera);
-            continue;
+        InsetView* inset = nullptr;
+        if (camera != main && camera->clearFlags == CameraClear::SolidColor && corner) {
+            std::unique_ptr<InsetView>& made = insets_[camera];
+            if (!made)
+                made = std::make_unique<InsetView>();
+            inset = made.get();
+            inset->ShowDrawn();
+            // A new corner view, or one whose size changed, has nothing to show yet: drawn at once.
+            if (!inset->Shows(viewport.width, viewport.height) &&
+                inset->Begin(viewport.width, viewport.height)) {
+                DrawInset(*inset, *camera, viewport, afterCamera);
+                inset->ShowDrawn();
+            }
         }
-        std::unique_ptr<InsetView>& inset = insets_[camera];
-        if (!inset)
-            inset = std::make_unique<InsetView>();
-        if (inset->Begin(viewport.width, viewport.height)) {
-            DrawCamera(*camera, {0, 0, viewport.width, viewport.height}, afterCamera);
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        views.push_back({camera, viewport, inset});
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    for (const View& view : views) {
+        if (view.inset) {
+            view.inset->CopyTo(insetPainter_, view.viewport.x, view.viewport.y);
+        } else {
+            DrawCamera(*view.camera, view.viewport, afterCamera);
         }
-        inset->CopyTo(insetPainter_, viewport.x, viewport.y);
+    }
+    // A software GL rasterises the screen drawn so far from here on, while
+    // the pictures for the frames after (the corner views, the moving
+    // casters' shadows) and the interface are handed to it.
+    glFlush();
+    for (const View& view : views) {
+        if (view.inset && view.inset->Begin(view.viewport.width, view.viewport.height))
+            DrawInset(*view.inset, *view.camera, view.viewport, afterCamera);
     }
     DrawMovingShadowsForLater();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
     glViewport(0, 0, framebufferWidth, framebufferHeight);
+}
+
+void SceneRenderer::DrawInset(InsetView& inset, const Camera& camera, const PixelViewport& viewport,
+                              const AfterCamera& afterCamera) {
+    DrawCamera(camera, {0, 0, viewport.width, viewport.height}, afterCamera);
+    inset.End();
 }
 
 }  // namespace rs

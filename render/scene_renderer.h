@@ -6,7 +6,9 @@
 // The sun casts one shadow map around the main camera when it asks for
 // shadows; what stands still is kept from frame to frame, and only what moves
 // is drawn again, at the end of every second frame for the ones after it
-// (see shadow_maps.h and caster_motion.h).
+// (see shadow_maps.h and caster_motion.h). The corner views (the minimap) are
+// drawn every few frames, also at the end, for the frames after: a software
+// GL rasterises the screen's picture while those are handed to it.
 
 #include <epoxy/gl.h>
 
@@ -63,8 +65,7 @@ class SceneRenderer {
 
     static constexpr int kShadowMapSize = 1024;
     // Walking people and driving cars have their shadows drawn again every
-    // this many frames, after the frame's cameras: a software GL then need not
-    // finish the shadows before it starts on the picture that reads them.
+    // this many frames, after the frame's cameras, for the frames after.
     static constexpr int kMovingShadowsEvery = 2;
     // Round shapes smaller than this radius on screen, in pixels, use their coarse mesh.
     static constexpr float kCoarseBelowPixels = 28;
@@ -105,9 +106,15 @@ class SceneRenderer {
     void Gather();
     static Mat4 ShadowViewProjection(const Light& sun, const Camera& main);
     void DrawShadowMap();
-    // Draws the moving casters set aside by DrawShadowMap over a fresh copy of
-    // the kept shadows, for the frames that follow.
+    // Draws the moving casters over the kept shadows into the frame's map.
+    void DrawMovingCasters(std::vector<const Item*>& moving);
+    // Draws the moving casters set aside by DrawShadowMap, for the frames that follow.
     void DrawMovingShadowsForLater();
+    // Draws a corner view into its picture, bound by InsetView::Begin.
+    void DrawInset(InsetView& inset, const Camera& camera, const PixelViewport& viewport,
+                   const AfterCamera& afterCamera);
+    // The texels of the sun's map that `item` can cover, with this frame's sun view.
+    TexelRect ShadowTexels(const Item& item) const;
     // Draws the casters' depths into the bound shadow map, with the sun's view.
     void DrawCasters(std::vector<const Item*>& casters);
     void DrawCamera(const Camera& camera, const PixelViewport& viewport,

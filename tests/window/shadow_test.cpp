@@ -104,8 +104,9 @@ TEST(ShadowTest, should_draw_the_shadow_under_where_the_caster_is_now) {
     }
 }
 
-// Moving shadows are drawn every other frame, for the frames after: the
-// shadow of a box that never stops must still keep up with it.
+// Moving shadows are drawn every other frame, and between drawings only the
+// squares of the map the moving casters covered are put back: the shadow of
+// a box that never stops must keep up with it and leave no trail behind.
 TEST(ShadowTest, should_keep_the_shadow_of_a_caster_moving_every_frame_under_it) {
     RS_SKIP_WITHOUT_DISPLAY();
     testing::WindowRun run =
@@ -118,8 +119,11 @@ TEST(ShadowTest, should_keep_the_shadow_of_a_caster_moving_every_frame_under_it)
     };
     const Vec3 now = GameObject::Find("Caster")->transform().position();
     ASSERT_GT(glm::distance(now, kFrom), 2.0f) << "the box should be on its way";
-    EXPECT_LT(seen(ShadowOf(now)), seen(ShadowOf(kFrom)) * 0.8f)
-        << "the shadow stayed behind, where the box set off";
+    const float shadowNow = seen(ShadowOf(now));
+    // Where the box set off, and where it was a third of the way there.
+    for (const Vec3 behind : {kFrom, kFrom + (now - kFrom) / 3.0f})
+        EXPECT_LT(shadowNow, seen(ShadowOf(behind)) * 0.8f)
+            << "a shadow stayed behind at x = " << behind.x;
 }
 
 // The sun's map covers some 30 m round the view's focus; a shape beyond it is
