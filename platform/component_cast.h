@@ -8,6 +8,7 @@
 // sits, or that it has none. An exact type's layout never changes, so the answer holds for every
 // component of that type.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -17,52 +18,78 @@
 
 namespace rs::detail {
 
-// The kept answers for one T, by the exact type asked about. A small open table without removal:
-// an exact type it has no room for is cast each time, as before.
+// The kept answers for one T, by the exact type asked about: a small open table without removal,
+// shared by every thread (a table per thread would be laid out in every thread's own memory, the
+// GL's rasteriser threads included, for every T). Each slot is one word holding both the type and
+// its answer, so a thread reads a whole answer or none; an exact type it has no room for, or whose
+// answer does not fit a word, is cast each time, as before.
 class CastAnswers {
   public:
     static constexpr std::ptrdiff_t kNotOne = PTRDIFF_MIN;
 
     // The offset of the T part in a component of `type`, or kNotOne; false when not kept yet.
     bool Find(const std::type_info* type, std::ptrdiff_t& offset) const {
+        const uint64_t key = Key(type);
         for (size_t i = Home(type), probes = 0; probes < kProbes; i = (i + 1) % kSlots, ++probes) {
-            if (slots_[i].type == type) {
-                offset = slots_[i].offset;
+            const uint64_t word = slots_[i].load(std::memory_order_relaxed);
+            if (word == 0)
+                return false;
+            if ((word & ~kAnswerMask) == key) {
+                offset = Decode(word & kAnswerMask);
                 return true;
             }
-            if (!slots_[i].type)
-                return false;
         }
         return false;
     }
 
     void Keep(const std::type_info* type, std::ptrdiff_t offset) {
+        const auto address = reinterpret_cast<uintptr_t>(type);
+        if (address >> (64 - kAnswerBits) != 0 || !Encodable(offset))
+            return;
+        const uint64_t word = Key(type) | Encode(offset);
         for (size_t i = Home(type), probes = 0; probes < kProbes; i = (i + 1) % kSlots, ++probes) {
-            if (!slots_[i].type) {
-                slots_[i] = {type, offset};
+            uint64_t expected = 0;
+            if (slots_[i].compare_exchange_strong(expected, word, std::memory_order_relaxed) ||
+                (expected & ~kAnswerMask) == Key(type))
                 return;
-            }
         }
     }
 
   private:
     static constexpr size_t kSlots = 64;
     static constexpr size_t kProbes = 8;
+    // The low bits of a word hold the answer, the rest the type's address (user-space addresses
+    // leave the top bits free).
+    static constexpr int kAnswerBits = 16;
+    static constexpr uint64_t kAnswerMask = (uint64_t{1} << kAnswerBits) - 1;
+    static constexpr uint64_t kNotOneCode = kAnswerMask;
+    static constexpr std::ptrdiff_t kBias = std::ptrdiff_t{1} << (kAnswerBits - 1);
+
     static size_t Home(const std::type_info* type) {
         return (reinterpret_cast<uintptr_t>(type) >> 4) * 0x9E3779B97F4A7C15ull >> 58;
     }
-    struct Slot {
-        const std::type_info* type;
-        std::ptrdiff_t offset;
-    };
-    Slot slots_[kSlots];
+    static uint64_t Key(const std::type_info* type) {
+        return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(type)) << kAnswerBits;
+    }
+    // Offsets code as offset + kBias in 0 .. kNotOneCode - 1; kNotOneCode is "none".
+    static bool Encodable(std::ptrdiff_t offset) {
+        return offset == kNotOne || (offset >= -kBias && offset < kBias - 1);
+    }
+    static uint64_t Encode(std::ptrdiff_t offset) {
+        return offset == kNotOne ? kNotOneCode : static_cast<uint64_t>(offset + kBias);
+    }
+    static std::ptrdiff_t Decode(uint64_t code) {
+        return code == kNotOneCode ? kNotOne : static_cast<std::ptrdiff_t>(code) - kBias;
+    }
+
+    std::atomic<uint64_t> slots_[kSlots] = {};
 };
 
 // The component as a T, or null.
 template <class T>
 T* ComponentAs(Component* component) {
-    // Each thread keeps its own answers: they are filled in as they are first needed.
-    static thread_local constinit CastAnswers answers{};
+    // Filled in as the answers are first needed.
+    static constinit CastAnswers answers{};
     const std::type_info* type = &typeid(*component);
     std::ptrdiff_t offset;
     if (!answers.Find(type, offset)) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "platform/game_object.h"
@@ -25,6 +26,12 @@ class Lamp final : public Lit, public Tinted {};
 class Sign : public Behaviour, public Tinted {};
 class Board final : public Sign {};
 class Plain final : public Behaviour {};
+// Asked about only by the threads' test, so its answers are first kept there.
+class Glowing {
+  public:
+    virtual ~Glowing() = default;
+};
+class Neon final : public Sign, public Glowing {};
 
 template <class T>
 std::vector<T*> Cast(const GameObject& object) {
@@ -68,6 +75,26 @@ TEST_F(ComponentCastTest, finds_what_a_dynamic_cast_finds_each_time_it_is_asked)
     ASSERT_NE(second.GetComponent<Tinted>(), nullptr);
     EXPECT_EQ(second.GetComponent<Tinted>()->tint, 7);
     EXPECT_EQ(second.GetComponents<Tinted>().size(), 3u);
+}
+
+TEST_F(ComponentCastTest, threads_asking_at_once_share_the_answers_they_keep) {
+    // The navigation bake's threads look components up while the game's thread does.
+    GameObject& object = GameObject::Create("object");
+    object.AddComponent<Neon>();
+    object.AddComponent<Board>();
+    object.AddComponent<Plain>();
+    const std::vector<Glowing*> expected = Cast<Glowing>(object);
+    std::vector<int> wrong(4, 0);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < wrong.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 200; ++round)
+                wrong[t] += Found<Glowing>(object) != expected;
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 }  // namespace
