@@ -50,6 +50,14 @@ Quat Turn(float degrees, const Vec3& axis) {
 }
 
 constexpr Quat kUpright{1, 0, 0, 0};
+
+// A turn drawn at random (upright for the rare draw too short to normalise).
+Quat RandomRotation(std::mt19937& random) {
+    std::uniform_real_distribution<float> unit(-1, 1);
+    const Quat q{unit(random), unit(random), unit(random), unit(random)};
+    return glm::length(q) < 1e-3f ? kUpright : glm::normalize(q);
+}
+
 constexpr float kMargin = 0.04f;
 
 struct Case {
@@ -136,10 +144,7 @@ TEST(PrimitiveOverlap, agrees_with_gjk_on_random_pairs_and_settles_most_of_them)
     std::mt19937 random(7);
     std::uniform_real_distribution<float> unit(-1, 1);
     std::uniform_real_distribution<float> size(0.05f, 1);
-    auto randomRotation = [&] {
-        const Quat q{unit(random), unit(random), unit(random), unit(random)};
-        return glm::length(q) < 1e-3f ? kUpright : glm::normalize(q);
-    };
+    auto randomRotation = [&] { return RandomRotation(random); };
     auto randomShape = [&](int kind) {
         const Vec3 center{unit(random), unit(random), unit(random)};
         switch (kind) {
@@ -183,10 +188,7 @@ TEST(PrimitiveOverlap, a_core_well_inside_a_box_gets_the_answer_the_axes_give) {
     std::mt19937 random(11);
     std::uniform_real_distribution<float> unit(-1, 1);
     std::uniform_real_distribution<float> share(0, 1);
-    auto randomRotation = [&] {
-        const Quat q{unit(random), unit(random), unit(random), unit(random)};
-        return glm::length(q) < 1e-3f ? kUpright : glm::normalize(q);
-    };
+    auto randomRotation = [&] { return RandomRotation(random); };
     int inside = 0;
     for (float scale : {0.05f, 1.0f, 30.0f}) {
         for (int i = 0; i < 2000; ++i) {
