@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #pragma GCC diagnostic push
@@ -53,10 +52,16 @@ struct FontFace::Info {
 
 FontFace::FontFace(const std::filesystem::path& file)
     : file_(file), info_(std::make_unique<Info>()) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
         throw std::runtime_error("cannot read the font file " + file.string());
-    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read at its size in one go: grown as it is read, the buffer would keep
+    // a third more room than the font needs for as long as the game runs.
+    const std::streamoff size = in.tellg();
+    in.seekg(0);
+    data_.resize(size > 0 ? static_cast<size_t>(size) : 0);
+    if (!in.read(reinterpret_cast<char*>(data_.data()), static_cast<std::streamsize>(data_.size())))
+        throw std::runtime_error("cannot read the font file " + file.string());
     int offset = data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(data_.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&info_->font, data_.data(), offset)) {
         throw std::runtime_error("the file " + file.string() + " is not a TrueType font");
