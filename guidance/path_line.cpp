@@ -1,6 +1,5 @@
 #include "guidance/path_line.h"
 
-#include "platform/engine.h"
 #include "platform/game_object.h"
 
 namespace rs {
@@ -29,15 +28,10 @@ void DrawAgentPath(LineRenderer& line, const NavMeshAgent& agent, const Transfor
 }
 
 void PathRefresh::Towards(NavMeshAgent& agent, const Vec3& target) {
-    const Vec3 from = agent.transform().position();
-    const uint32_t mesh = Engine::Current().System<NavigationSystem>().meshVersion();
-    if (sent_ && agent.hasPath() && from == from_ && target == to_ && mesh == mesh_)
+    const bool due = memo_.NeedsSearch(agent.transform().position(), target);
+    if (!due && agent.hasPath())
         return;
     agent.SetDestination(target);
-    sent_ = true;
-    from_ = from;
-    to_ = target;
-    mesh_ = mesh;
 }
 
 }  // namespace rs

@@ -5,6 +5,7 @@
 #include "platform/graphics/line_renderer.h"
 #include "platform/math.h"
 #include "platform/navigation/nav_mesh_agent.h"
+#include "platform/navigation/way_search_memo.h"
 #include "platform/transform.h"
 
 namespace rs {
@@ -27,10 +28,7 @@ class PathRefresh {
     void Towards(NavMeshAgent& agent, const Vec3& target);
 
   private:
-    bool sent_ = false;
-    Vec3 from_{0, 0, 0};
-    Vec3 to_{0, 0, 0};
-    uint32_t mesh_ = 0;
+    WaySearchMemo memo_;
 };
 
 }  // namespace rs

@@ -2,28 +2,27 @@
 
 #include <vector>
 
-#include "platform/engine.h"
 #include "platform/navigation/nav_mesh.h"
 
 namespace rs {
 
 void StoreGuideLine::SetDestination(Transform* marker) {
     destination_ = marker;
-    searched_ = false;
+    search_.Forget();
     if (!marker)
         Hide();
 }
 
 void StoreGuideLine::Hide() {
-    searched_ = false;
+    search_.Forget();
+    ClearBand();
+}
+
+void StoreGuideLine::ClearBand() {
     if (LineRenderer* band = line.get()) {
         band->enabled = false;
         band->SetPositions({});
     }
-}
-
-bool StoreGuideLine::NeedsSearch(const Vec3& start, const Vec3& end, uint32_t mesh) const {
-    return !searched_ || start != searchedFrom_ || end != searchedTo_ || mesh != searchedMesh_;
 }
 
 void StoreGuideLine::Update() {
@@ -38,8 +37,7 @@ void StoreGuideLine::Update() {
     }
     const Vec3 startPoint = start->position();
     const Vec3 endPoint = to->position();
-    const uint32_t mesh = Engine::Current().System<NavigationSystem>().meshVersion();
-    if (!NeedsSearch(startPoint, endPoint, mesh))
+    if (!search_.NeedsSearch(startPoint, endPoint))
         return;
     std::vector<Vec3> corners;
     if (NavMesh::CalculatePath(startPoint, endPoint, corners) && corners.size() >= 2) {
@@ -48,12 +46,9 @@ void StoreGuideLine::Update() {
         band->SetPositions(std::move(corners));
         band->enabled = true;
     } else {
-        Hide();
+        // No way: nothing is tried again until something moves.
+        ClearBand();
     }
-    searched_ = true;
-    searchedFrom_ = startPoint;
-    searchedTo_ = endPoint;
-    searchedMesh_ = mesh;
 }
 
 void StoreGuideLine::OnDisable() {

@@ -13,6 +13,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/graphics/line_renderer.h"
+#include "platform/navigation/way_search_memo.h"
 #include "platform/transform.h"
 
 namespace rs {
@@ -34,16 +35,11 @@ class StoreGuideLine : public Behaviour {
     void OnDisable() override;
 
   private:
-    // Whether the way from `from` to the destination must be searched again.
-    bool NeedsSearch(const Vec3& start, const Vec3& end, uint32_t mesh) const;
+    void ClearBand();
 
     Ref<Transform> destination_;
-    // Where the last search ran from and to, on which mesh; `searched_` is
-    // cleared whenever the band is hidden, so a shown band always reflects it.
-    bool searched_ = false;
-    Vec3 searchedFrom_{0, 0, 0};
-    Vec3 searchedTo_{0, 0, 0};
-    uint32_t searchedMesh_ = 0;
+    // Forgotten whenever the band is hidden, so a shown band is always the last search's way.
+    WaySearchMemo search_;
 };
 
 }  // namespace rs
